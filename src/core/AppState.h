@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "conditions/ConditionSet.h"
+#include "core/BetList.h"
+#include "core/HorseTables.h"
+
+namespace galopex {
+
+// The one program-wide state: bet lists with their counts, the conditions, the winning column,
+// the printer offsets and the file-dialog exchange values.
+struct AppState {
+    // Development and conditioning
+    bool baseSaved = true;
+    BetList bets;  // development order, horse numbers
+    int32_t totalDev = 0;
+    std::vector<uint16_t> passFlags;  // by development ordinal; 0 = passes
+    std::vector<int32_t> scanOrder;   // row numbers into conditionedBets
+    BetList conditionedBets;          // horse indices while reducing
+    int32_t conditionedCount = 0;
+    std::array<uint8_t, 7> horsesPerPosition{};
+    std::vector<int32_t> coverTable;
+    std::vector<int32_t> savedCoverTable;
+    int32_t groupsDiscarded = 0;
+    int32_t twinsDiscarded = 0;
+    int32_t ratingsDiscarded = 0;
+
+    // Imported bets
+    BetList importedBets;
+    int32_t importedCount = 0;
+    BetList importedIndices;
+
+    // Horse occurrences and the horse index tables of the last development or import
+    HorseTables horseTables;
+
+    // Final list
+    BetList finalBets;
+    int32_t finalCount = 0;
+
+    // Conditions
+    ConditionSet conditions;
+    std::array<uint8_t, 32> chooserSelection{};
+
+    // Checking, printing and files
+    std::array<uint8_t, 7> winningColumn{0, 1, 1, 1, 1, 1, 2};  // positions 1..6
+    std::array<int32_t, 8> prizeCounts{};
+    int32_t reverseTop = 1000;
+    int32_t reverseLeft = 1000;
+    std::string fileDialogDir;
+    std::string fileDialogDrive;
+    std::string fileDialogName;
+
+    void resetConditions() { conditions.reset(); }
+    void resetWinningColumn() { winningColumn = {0, 1, 1, 1, 1, 1, 2}; }
+    // Frees every list (the main window does this when it closes).
+    void releaseLists();
+};
+
+}  // namespace galopex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/Positions.h"
+
+namespace galopex {
+
+// A table of bets, six one-byte cells per row. Rows 1..capacity hold bets; row 0 is allocated
+// but never holds one. The count of used rows is kept by the owner, next to the list.
+class BetList {
+public:
+    // Allocates rows 0..capacity, zero-filled, discarding previous contents.
+    // Throws std::bad_alloc when the memory is not there.
+    void allocate(int64_t capacity) {
+        cells_.clear();
+        cells_.shrink_to_fit();
+        cells_.assign(static_cast<size_t>(capacity + 1) * kPositions, 0);
+    }
+    void release() {
+        cells_.clear();
+        cells_.shrink_to_fit();
+    }
+    // Keeps rows 0..capacity, adding zero rows or dropping the last ones.
+    void resize(int64_t capacity) { cells_.resize(static_cast<size_t>(capacity + 1) * kPositions, 0); }
+
+    int64_t capacity() const {
+        return cells_.empty() ? -1 : static_cast<int64_t>(cells_.size() / kPositions) - 1;
+    }
+    bool empty() const { return cells_.empty(); }
+
+    // Position p is 1..6.
+    uint8_t& at(int64_t row, int p) { return cells_[static_cast<size_t>(row) * kPositions + p - 1]; }
+    uint8_t at(int64_t row, int p) const {
+        return cells_[static_cast<size_t>(row) * kPositions + p - 1];
+    }
+    uint8_t* row(int64_t row) { return cells_.data() + static_cast<size_t>(row) * kPositions; }
+    const uint8_t* row(int64_t row) const {
+        return cells_.data() + static_cast<size_t>(row) * kPositions;
+    }
+    void setRow(int64_t r, const uint8_t* bet) { std::memcpy(row(r), bet, kPositions); }
+
+    std::vector<uint8_t>& cells() { return cells_; }
+    const std::vector<uint8_t>& cells() const { return cells_; }
+
+private:
+    std::vector<uint8_t> cells_;
+};
+
+}  // namespace galopex

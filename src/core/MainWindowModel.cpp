@@ -1,0 +1,91 @@
+#include "core/MainWindowModel.h"
+
+#include <limits>
+
+#include "core/Notifier.h"
+
+namespace galopex {
+
+void MainWindowModel::resetCounters() {
+    state_.totalDev = 0;
+    state_.importedCount = 0;
+    conditionedShown = 0;
+    reductionShown = 0;
+}
+
+void MainWindowModel::recomputeTotal() {
+    int64_t product = grid.countProduct();
+    // 20^6 is the largest product of the grid; anything wider comes from a damaged count.
+    if (product > std::numeric_limits<int32_t>::max()) product = 0;
+    state_.totalDev = static_cast<int32_t>(product);
+}
+
+void MainWindowModel::countColocado() {
+    int marked = grid.markedCount(kColocado);
+    grid.setCount(kColocado, (!reduceColocado && marked > 1) ? 1 : marked);
+}
+
+void MainWindowModel::clickCell(int p, int h) {
+    resetCounters();
+    if (grid.isMarked(p, h)) {
+        grid.unmark(p, h);
+        if (p != kColocado) grid.setCount(p, grid.count(p) - 1);
+    } else {
+        grid.mark(p, h);
+        if (p != kColocado) grid.setCount(p, grid.count(p) + 1);
+    }
+    if (p == kColocado) countColocado();
+    recomputeTotal();
+    state_.baseSaved = false;
+}
+
+void MainWindowModel::selectAll() {
+    resetCounters();
+    for (int p = 1; p <= kPositions; ++p) {
+        for (int h = 1; h <= kHorses; ++h) grid.mark(p, h);
+        grid.setCount(p, kHorses);
+    }
+    if (!reduceColocado) grid.setCount(kColocado, 1);
+    recomputeTotal();
+    state_.baseSaved = false;
+}
+
+void MainWindowModel::clearAll() {
+    clearGrid();
+    resetCounters();
+    state_.baseSaved = false;
+}
+
+void MainWindowModel::setReduceColocadoChecked(bool on) {
+    if (options.reduceColocadoChecked == on) return;
+    options.reduceColocadoChecked = on;
+    resetCounters();
+    reduceColocado = on;
+    if (on)
+        grid.setCount(kColocado, grid.markedCount(kColocado));
+    else if (grid.count(kColocado) > 1)
+        grid.setCount(kColocado, 1);
+    recomputeTotal();
+}
+
+bool MainWindowModel::switchBaseSource(int index, Notifier& notifier) {
+    if (index == baseSource) return true;
+    if (conditionedShown > 0 &&
+        !notifier.ask("Ha habido cambios en su combinación y estos se perderán si cambia el "
+                      "tipo de Base,\r\n¿ Desea cambiar de todas formas ?"))
+        return false;
+    baseSource = index;
+    clearGrid();
+    resetCounters();
+    state_.resetConditions();
+    state_.resetWinningColumn();
+    state_.baseSaved = true;
+    asciiFileName.clear();
+    state_.importedBets.release();
+    baseFileName = "Sin guardar.xml";
+    cyclesText = "0";
+    if (index == 1) setReduceColocadoChecked(true);
+    return true;
+}
+
+}  // namespace galopex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace galopex {
+
+// What a long loop reports and the stop request it checks. The window sets the stop from its
+// "Detener" button and polls the counters from a timer; the command line stops by cycles or
+// by time. Every counter is atomic, so another thread may read them while a run goes on.
+class Progress {
+public:
+    virtual ~Progress() = default;
+
+    // Checked at the loop's fixed points only; a stop is never an error.
+    virtual bool stopRequested() { return stop_.load(std::memory_order_relaxed); }
+    void requestStop() { stop_.store(true, std::memory_order_relaxed); }
+    void clearStop() { stop_.store(false, std::memory_order_relaxed); }
+
+    // Percentage of the current job (the progress bar).
+    virtual void setPercent(int percent) { percent_.store(percent, std::memory_order_relaxed); }
+    // True while the coverage table is built ("Analizando ...").
+    virtual void setAnalysing(bool on) { analysing_.store(on, std::memory_order_relaxed); }
+    // Completed cycles, announced as each cycle ends.
+    virtual void cycleCompleted(int64_t cycles) { cycles_.store(cycles, std::memory_order_relaxed); }
+    // Size of the best list so far.
+    virtual void setBestCount(int32_t count) { best_.store(count, std::memory_order_relaxed); }
+    // Bets read so far by an import.
+    virtual void setImported(int32_t count) { imported_.store(count, std::memory_order_relaxed); }
+
+    int percent() const { return percent_.load(std::memory_order_relaxed); }
+    bool analysing() const { return analysing_.load(std::memory_order_relaxed); }
+    int64_t cycles() const { return cycles_.load(std::memory_order_relaxed); }
+    int32_t bestCount() const { return best_.load(std::memory_order_relaxed); }
+    int32_t imported() const { return imported_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<int> percent_{0};
+    std::atomic<bool> analysing_{false};
+    std::atomic<int64_t> cycles_{0};
+    std::atomic<int32_t> best_{0};
+    std::atomic<int32_t> imported_{0};
+};
+
+}  // namespace galopex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace galopex {
+
+enum class ReductionType { Direct = 0, Four = 1, Three = 2, Two = 3 };
+enum class Reductor { Vesta = 0, Corvix = 1 };
+enum class ScanMode { High = 0, Low = 1 };  // "NºAltos" scans downward, "NºBajos" upward
+
+// The reduction controls of the main window, as the user left them (texts unconverted).
+struct ReductionOptions {
+    int typeIndex = 0;     // cboTipoReduccion
+    int reductorIndex = 1; // cboReductor
+    int modeIndex = 1;     // cboModos
+    bool byColumns = false;  // optTipo: option 0 "Nº Columnas" selected
+    std::string percentageText = "100";  // txtPorcentaje
+    std::string columnsText = "1";       // txtNColumnas
+    std::string sectorText = "50";       // txtSECTOR
+    bool cyclesOn = true;                // chkActivarCiclos
+    bool reduceColocadoChecked = true;   // chkReducirColocado
+};
+
+// The values a calculation runs with, after the corrections of the option texts.
+struct ReductionSettings {
+    int radius = 0;
+    Reductor reductor = Reductor::Corvix;
+    ScanMode mode = ScanMode::Low;
+    bool byColumns = false;
+    int32_t percentage = 100;
+    int32_t columns = 1;
+    int32_t sectors = 50;
+    bool cycles = true;
+};
+
+// Corrects the option texts in place (empty or out-of-range values get their defaults, written
+// back as the window does) and returns the settings read from them.
+ReductionSettings correctReductionOptions(ReductionOptions& options);
+
+// The reduction type captions, by list index.
+const char* reductionTypeCaption(int index);
+const char* reductorCaption(int index);
+
+}  // namespace galopex
