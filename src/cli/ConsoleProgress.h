@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "core/Progress.h"
+
+namespace galopex {
+
+// Stops a run after a number of completed cycles or a number of seconds, whichever comes first.
+class ConsoleProgress : public Progress {
+public:
+    ConsoleProgress(int64_t cycleLimit, double seconds)
+        : cycleLimit_(cycleLimit),
+          deadline_(std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(seconds))) {}
+
+    bool stopRequested() override {
+        if (Progress::stopRequested()) return true;
+        if (std::chrono::steady_clock::now() >= deadline_) requestStop();
+        return Progress::stopRequested();
+    }
+    void cycleCompleted(int64_t cycles) override {
+        Progress::cycleCompleted(cycles);
+        if (cycleLimit_ > 0 && cycles >= cycleLimit_) requestStop();
+    }
+
+private:
+    int64_t cycleLimit_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+}  // namespace galopex

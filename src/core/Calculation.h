@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/MainWindowModel.h"
+#include "core/ReductionOptions.h"
+
+namespace galopex {
+
+class Notifier;
+class Progress;
+
+// The whole calculation behind "&CALCULAR": develop the forecast (or the imported bets),
+// condition it, reduce it unless no reduction is asked for, turn the result back into horse
+// numbers and hand out the colocado horses when the colocado is not reduced.
+class Calculation {
+public:
+    Calculation(MainWindowModel& model, Progress& progress, Notifier& notifier)
+        : model_(model), state_(model.state()), progress_(progress), notifier_(notifier) {}
+
+    // Returns true when the calculation ran to its end (a stop still counts: the best list so
+    // far is the result). False after a message that ended it, or a No to the question.
+    bool run();
+
+    int64_t cycles() const { return cycles_; }
+
+private:
+    bool developFromScratch();
+    bool developFromFile();
+    void fillConditionedBets(int32_t n);
+    void reduce(const ReductionSettings& settings);
+    void copyUnreduced(int32_t n);
+    void toHorseNumbers(BetList& list, int64_t count) const;
+    void handOutColocado();
+    void finish();
+
+    MainWindowModel& model_;
+    AppState& state_;
+    Progress& progress_;
+    Notifier& notifier_;
+    int64_t cycles_ = 0;
+};
+
+}  // namespace galopex

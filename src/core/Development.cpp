@@ -1,0 +1,32 @@
+#include "core/Development.h"
+
+namespace galopex {
+
+int64_t developmentSize(const HorseSelection& selection) {
+    int64_t size = 1;
+    for (int p = 1; p <= kPositions; ++p) size *= static_cast<int64_t>(selection[p].size());
+    return size;
+}
+
+void developForecast(const HorseSelection& s, BetList& bets) {
+    const int64_t size = developmentSize(s);
+    bets.allocate(size);
+    if (size == 0) return;
+    uint8_t* out = bets.row(1);
+    for (uint8_t h1 : s[1])
+        for (uint8_t h2 : s[2])
+            for (uint8_t h3 : s[3])
+                for (uint8_t h4 : s[4])
+                    for (uint8_t h5 : s[5])
+                        for (uint8_t h6 : s[6]) {
+                            out[0] = h1;
+                            out[1] = h2;
+                            out[2] = h3;
+                            out[3] = h4;
+                            out[4] = h5;
+                            out[5] = h6;
+                            out += kPositions;
+                        }
+}
+
+}  // namespace galopex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/BetList.h"
+#include "core/Positions.h"
+
+namespace galopex {
+
+// The horses to develop at each position, in ascending horse number.
+using HorseSelection = std::array<std::vector<uint8_t>, kPositions + 1>;
+
+// Number of bets a selection develops into (0 when a position is empty).
+int64_t developmentSize(const HorseSelection& selection);
+
+// Writes every bet of the selection into rows 1.. of `bets` (allocated here), in development
+// order: position 1 slowest, position 6 fastest, so row k is the bet of ordinal k.
+void developForecast(const HorseSelection& selection, BetList& bets);
+
+}  // namespace galopex

@@ -1,0 +1,89 @@
+#include "reduction/CoverageBuilder.h"
+
+#include <bit>
+#include <cmath>
+
+#include "core/Progress.h"
+
+namespace galopex {
+
+namespace {
+
+int64_t binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int64_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+constexpr int kProgressEvery = 300;
+
+}  // namespace
+
+CoverageBuilder::CoverageBuilder(const DevelopmentShape& shape, int radius) : shape_(shape) {
+    const int least = kPositions - radius;  // positions that must agree
+    for (unsigned mask = 1; mask < (1u << kPositions); ++mask) {
+        int k = std::popcount(mask);
+        if (k < least) continue;
+        Projection proj;
+        // Sum over j = least..k of (−1)^(k−j) C(k, j): how often a bet agreeing on exactly k
+        // positions is counted once the sums over sets of each size are combined.
+        for (int j = least; j <= k; ++j)
+            proj.coefficient += ((k - j) % 2 == 0 ? 1 : -1) * binomial(k, j);
+        if (proj.coefficient == 0) continue;
+        for (int p = kPositions; p >= 1; --p) {
+            if (mask & (1u << (p - 1))) {
+                proj.stride[p] = proj.size;
+                proj.size *= shape.n(p);
+            }
+        }
+        projections_.push_back(proj);
+    }
+}
+
+bool CoverageBuilder::build(const BetList& conditioned, int32_t count, std::vector<int32_t>& table,
+                            Progress& progress) const {
+    std::vector<std::vector<int32_t>> counts(projections_.size());
+    for (size_t s = 0; s < projections_.size(); ++s) {
+        const Projection& proj = projections_[s];
+        std::vector<int32_t>& c = counts[s];
+        c.assign(static_cast<size_t>(proj.size), 0);
+        for (int32_t row = 1; row <= count; ++row) {
+            const uint8_t* bet = conditioned.row(row);
+            int64_t a = 0;
+            for (int p = 1; p <= kPositions; ++p) a += (bet[p - 1] - 1) * proj.stride[p];
+            ++c[static_cast<size_t>(a)];
+        }
+    }
+
+    const int64_t total = shape_.total();
+    const size_t sets = projections_.size();
+    std::array<int, kPositions + 1> digit{};
+    std::vector<int64_t> addr(sets, 0);
+    for (int64_t x = 0; x < total; ++x) {
+        int64_t ordinal = x + 1;
+        if (ordinal % kProgressEvery == 0) {
+            progress.setPercent(static_cast<int>(
+                std::floor(static_cast<double>(ordinal) / static_cast<double>(total) * 100.0)));
+            if (progress.stopRequested()) return false;
+        }
+        int64_t value = 0;
+        for (size_t s = 0; s < sets; ++s)
+            value += projections_[s].coefficient * counts[s][static_cast<size_t>(addr[s])];
+        table[static_cast<size_t>(x)] = static_cast<int32_t>(value);
+
+        // Next bet in development order: position 6 fastest, carrying leftwards.
+        for (int p = kPositions; p >= 1; --p) {
+            if (digit[p] + 1 < shape_.n(p)) {
+                ++digit[p];
+                for (size_t s = 0; s < sets; ++s) addr[s] += projections_[s].stride[p];
+                break;
+            }
+            for (size_t s = 0; s < sets; ++s) addr[s] -= digit[p] * projections_[s].stride[p];
+            digit[p] = 0;
+        }
+    }
+    return true;
+}
+
+}  // namespace galopex
