@@ -55,7 +55,8 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Calculat
                 out.byColumns = *v == "columns";
             } else if (a == "--cycles") {
                 std::optional<int64_t> n = parseWholeNumber(*v);
-                if (!n || *n < 1) return usageError("--cycles necesita un número entero mayor que 0");
+                if (!n || *n < 1)
+                    return usageError("--cycles necesita un número entero mayor que 0");
                 out.cycles = *n;
             } else {
                 char* end = nullptr;

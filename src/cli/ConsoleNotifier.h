@@ -10,7 +10,7 @@ namespace galopex {
 // Messages go to standard error; every question is answered Yes, as a user running a batch
 // calculation would.
 class ConsoleNotifier : public Notifier {
-public:
+  public:
     void error(const std::string& text) override {
         std::cerr << text << '\n';
         errors_ = true;
@@ -22,7 +22,7 @@ public:
     }
     bool hadErrors() const { return errors_; }
 
-private:
+  private:
     bool errors_ = false;
 };
 

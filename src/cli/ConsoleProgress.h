@@ -9,7 +9,7 @@ namespace galopex {
 
 // Stops a run after a number of completed cycles or a number of seconds, whichever comes first.
 class ConsoleProgress : public Progress {
-public:
+  public:
     ConsoleProgress(int64_t cycleLimit, double seconds)
         : cycleLimit_(cycleLimit),
           deadline_(std::chrono::steady_clock::now() +
@@ -26,7 +26,7 @@ public:
         if (cycleLimit_ > 0 && cycles >= cycleLimit_) requestStop();
     }
 
-private:
+  private:
     int64_t cycleLimit_;
     std::chrono::steady_clock::time_point deadline_;
 };

@@ -91,7 +91,8 @@ void Conditioning::enterPrefix(uint32_t prefix, const uint8_t* bet) {
 }
 
 Verdict Conditioning::judge(const uint8_t* bet) {
-    const uint32_t prefix = static_cast<uint32_t>(bet[0]) << 24 | static_cast<uint32_t>(bet[1]) << 16 |
+    const uint32_t prefix = static_cast<uint32_t>(bet[0]) << 24 |
+                            static_cast<uint32_t>(bet[1]) << 16 |
                             static_cast<uint32_t>(bet[2]) << 8 | bet[3];
     if (prefix != prefix_) enterPrefix(prefix, bet);
     const int b5 = bet[4], b6 = bet[5];

@@ -17,11 +17,11 @@ enum class Verdict : uint8_t { Passes, Groups, Twins, Ratings, SameHorse };
 // four horses, so they are recomputed only when those change (development order keeps them
 // together), and the twin matches are a table over the race 5 pair.
 class Conditioning {
-public:
+  public:
     Conditioning(const ConditionSet& conditions, bool reduceColocado);
     Verdict judge(const uint8_t* bet);
 
-private:
+  private:
     void prepareGroups(const GroupsFilter& groups);
     void prepareRatings(const RatingsFilter& ratings);
     void enterPrefix(uint32_t prefix, const uint8_t* bet);

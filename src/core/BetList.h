@@ -11,7 +11,7 @@ namespace galopex {
 // A table of bets, six one-byte cells per row. Rows 1..capacity hold bets; row 0 is allocated
 // but never holds one. The count of used rows is kept by the owner, next to the list.
 class BetList {
-public:
+  public:
     // Allocates rows 0..capacity, zero-filled, discarding previous contents.
     // Throws std::bad_alloc when the memory is not there.
     void allocate(int64_t capacity) {
@@ -24,7 +24,9 @@ public:
         cells_.shrink_to_fit();
     }
     // Keeps rows 0..capacity, adding zero rows or dropping the last ones.
-    void resize(int64_t capacity) { cells_.resize(static_cast<size_t>(capacity + 1) * kPositions, 0); }
+    void resize(int64_t capacity) {
+        cells_.resize(static_cast<size_t>(capacity + 1) * kPositions, 0);
+    }
 
     int64_t capacity() const {
         return cells_.empty() ? -1 : static_cast<int64_t>(cells_.size() / kPositions) - 1;
@@ -32,7 +34,9 @@ public:
     bool empty() const { return cells_.empty(); }
 
     // Position p is 1..6.
-    uint8_t& at(int64_t row, int p) { return cells_[static_cast<size_t>(row) * kPositions + p - 1]; }
+    uint8_t& at(int64_t row, int p) {
+        return cells_[static_cast<size_t>(row) * kPositions + p - 1];
+    }
     uint8_t at(int64_t row, int p) const {
         return cells_[static_cast<size_t>(row) * kPositions + p - 1];
     }
@@ -45,7 +49,7 @@ public:
     std::vector<uint8_t>& cells() { return cells_; }
     const std::vector<uint8_t>& cells() const { return cells_; }
 
-private:
+  private:
     std::vector<uint8_t> cells_;
 };
 

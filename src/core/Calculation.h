@@ -14,7 +14,7 @@ class Progress;
 // condition it, reduce it unless no reduction is asked for, turn the result back into horse
 // numbers and hand out the colocado horses when the colocado is not reduced.
 class Calculation {
-public:
+  public:
     Calculation(MainWindowModel& model, Progress& progress, Notifier& notifier)
         : model_(model), state_(model.state()), progress_(progress), notifier_(notifier) {}
 
@@ -24,7 +24,7 @@ public:
 
     int64_t cycles() const { return cycles_; }
 
-private:
+  private:
     bool developFromScratch();
     bool developFromFile();
     void fillConditionedBets(int32_t n);

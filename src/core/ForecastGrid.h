@@ -11,7 +11,7 @@ namespace galopex {
 // shown under each column. The counts are kept apart from the marks because the colocado
 // column shows "1" for several marked horses when the colocado is not reduced.
 class ForecastGrid {
-public:
+  public:
     bool isMarked(int p, int h) const { return marks_[p][h]; }
     void mark(int p, int h) { marks_[p][h] = true; }
     void unmark(int p, int h) { marks_[p][h] = false; }
@@ -25,7 +25,7 @@ public:
     // Product of the six counts, computed wide; callers keep it in 32 bits.
     int64_t countProduct() const;
 
-private:
+  private:
     std::array<std::array<bool, kHorses + 1>, kPositions + 1> marks_{};
     std::array<int32_t, kPositions + 1> counts_{};
 };

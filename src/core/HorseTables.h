@@ -11,7 +11,7 @@ namespace galopex {
 // How often each horse occurs at each position of a list of bets, and from that the horse index
 // table: at each position the occurring horses numbered 1..n in ascending horse number.
 class HorseTables {
-public:
+  public:
     void clearOccurrences() {
         for (auto& h : occurrences) h.fill(0);
     }
@@ -28,7 +28,7 @@ public:
     // occurrences[horse 1..20][position 1..6]
     std::array<std::array<int32_t, kPositions + 1>, kHorses + 1> occurrences{};
 
-private:
+  private:
     std::array<int32_t, kPositions + 1> positionHorseCount{};
     std::array<std::array<uint8_t, kPositions + 1>, kHorses + 1> positionHorses{};
     std::array<std::array<uint8_t, kHorses + 1>, kPositions + 1> indexOfHorse{};

@@ -15,7 +15,7 @@ class Notifier;
 // The main window's controls and counters as data, with the forecast-editing operations.
 // The window shows this model; the calculation, the base files and the import drive it.
 class MainWindowModel {
-public:
+  public:
     explicit MainWindowModel(AppState& state) : state_(state) {}
 
     AppState& state() { return state_; }
@@ -28,7 +28,7 @@ public:
     std::array<int, 7> winningColumnLists{0, 0, 0, 0, 0, 0, 1};
     int baseSource = 0;  // optBase: 0 "Base desde cero ....", 1 "Base desde fichero"
     std::string baseFileName = "Sin guardar.xml";  // txtFicheroBASE
-    std::string asciiFileName;                      // txtFicheroASCII
+    std::string asciiFileName;                     // txtFicheroASCII
 
     // Counters shown by the window besides totalDev and importedCount.
     int32_t conditionedShown = 0;  // "Ap. Condiciona. :"
@@ -56,7 +56,7 @@ public:
     // No to losing a calculation; nothing changes then.
     bool switchBaseSource(int index, Notifier& notifier);
 
-private:
+  private:
     void countColocado();
     AppState& state_;
 };

@@ -10,7 +10,7 @@ namespace galopex {
 // "Detener" button and polls the counters from a timer; the command line stops by cycles or
 // by time. Every counter is atomic, so another thread may read them while a run goes on.
 class Progress {
-public:
+  public:
     virtual ~Progress() = default;
 
     // Checked at the loop's fixed points only; a stop is never an error.
@@ -23,7 +23,9 @@ public:
     // True while the coverage table is built ("Analizando ...").
     virtual void setAnalysing(bool on) { analysing_.store(on, std::memory_order_relaxed); }
     // Completed cycles, announced as each cycle ends.
-    virtual void cycleCompleted(int64_t cycles) { cycles_.store(cycles, std::memory_order_relaxed); }
+    virtual void cycleCompleted(int64_t cycles) {
+        cycles_.store(cycles, std::memory_order_relaxed);
+    }
     // Size of the best list so far.
     virtual void setBestCount(int32_t count) { best_.store(count, std::memory_order_relaxed); }
     // Bets read so far by an import.
@@ -35,7 +37,7 @@ public:
     int32_t bestCount() const { return best_.load(std::memory_order_relaxed); }
     int32_t imported() const { return imported_.load(std::memory_order_relaxed); }
 
-private:
+  private:
     std::atomic<bool> stop_{false};
     std::atomic<int> percent_{0};
     std::atomic<bool> analysing_{false};

@@ -34,7 +34,8 @@ ReductionSettings correctReductionOptions(ReductionOptions& options) {
     s.cycles = options.cyclesOn;
     // The percentage is a 16-bit value with no lower bound: 0 or less ends a cycle after its
     // first pick.
-    s.percentage = correctBox(options.percentageText, 100, std::numeric_limits<int16_t>::min(), 100);
+    s.percentage =
+        correctBox(options.percentageText, 100, std::numeric_limits<int16_t>::min(), 100);
     s.columns = correctBox(options.columnsText, 1, 1, std::numeric_limits<int32_t>::max());
     if (s.reductor == Reductor::Corvix) {
         s.sectors = correctBox(options.sectorText, 50, std::numeric_limits<int32_t>::min(),
@@ -47,8 +48,7 @@ ReductionSettings correctReductionOptions(ReductionOptions& options) {
 }
 
 const char* reductionTypeCaption(int index) {
-    static const char* const kCaptions[] = {"Al directo", "Al 4 (n-1)", "Al 3 (n-2)",
-                                            "Al 2 (n-3)"};
+    static const char* const kCaptions[] = {"Al directo", "Al 4 (n-1)", "Al 3 (n-2)", "Al 2 (n-3)"};
     return index >= 0 && index < 4 ? kCaptions[index] : "";
 }
 

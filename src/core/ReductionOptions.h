@@ -11,10 +11,10 @@ enum class ScanMode { High = 0, Low = 1 };  // "NºAltos" scans downward, "NºBa
 
 // The reduction controls of the main window, as the user left them (texts unconverted).
 struct ReductionOptions {
-    int typeIndex = 0;     // cboTipoReduccion
-    int reductorIndex = 1; // cboReductor
-    int modeIndex = 1;     // cboModos
-    bool byColumns = false;  // optTipo: option 0 "Nº Columnas" selected
+    int typeIndex = 0;                   // cboTipoReduccion
+    int reductorIndex = 1;               // cboReductor
+    int modeIndex = 1;                   // cboModos
+    bool byColumns = false;              // optTipo: option 0 "Nº Columnas" selected
     std::string percentageText = "100";  // txtPorcentaje
     std::string columnsText = "1";       // txtNColumnas
     std::string sectorText = "50";       // txtSECTOR

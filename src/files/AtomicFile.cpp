@@ -31,9 +31,8 @@ bool writeAll(int fd, const std::string& bytes) {
 bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
     std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
-    std::string pattern =
-        (folder.empty() ? std::string(".") : folder.string()) + "/." +
-        target.filename().string() + ".XXXXXX";
+    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
+                          target.filename().string() + ".XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = std::strerror(errno);

@@ -13,7 +13,7 @@ namespace galopex {
 // and for each set every combination of replacement indices (first position outermost, each
 // ascending, skipping the centre's own index). The visitor gets each bet's address.
 class BallWalk {
-public:
+  public:
     BallWalk(const DevelopmentShape& shape, int radius);
 
     template <typename Visit>
@@ -25,7 +25,7 @@ public:
 
     int radius() const { return radius_; }
 
-private:
+  private:
     struct PositionSet {
         int size = 0;
         std::array<int, 4> positions{};

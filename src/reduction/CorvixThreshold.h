@@ -8,7 +8,7 @@ namespace galopex {
 // coverage of the run's first pick, and is lowered by a step once per sector, wrapping back
 // to its maximum.
 class CorvixThreshold {
-public:
+  public:
     int64_t value() const { return t_; }
     int64_t maximum() const { return max_; }
     bool belowMaximum() const { return t_ < max_; }
@@ -16,7 +16,7 @@ public:
     void setFromFirstPick(int64_t coverage) {
         max_ = coverage;
         t_ = coverage;
-        step_ = coverage >= 1001 ? 100
+        step_ = coverage >= 1001  ? 100
                 : coverage >= 501 ? 50
                 : coverage >= 201 ? 20
                 : coverage >= 51  ? 10
@@ -31,7 +31,7 @@ public:
         }
     }
 
-private:
+  private:
     int64_t t_ = 10000;
     int64_t max_ = 10000;
     int64_t step_ = 1;

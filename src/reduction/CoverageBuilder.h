@@ -19,7 +19,7 @@ class Progress;
 // a fixed signed sum of those counts gives exactly the number of conditioned bets that agree
 // with x on at least 6 − radius positions.
 class CoverageBuilder {
-public:
+  public:
     CoverageBuilder(const DevelopmentShape& shape, int radius);
 
     // Fills `table` (one cell per development address). Checks the stop request every 300
@@ -27,7 +27,7 @@ public:
     bool build(const BetList& conditioned, int32_t count, std::vector<int32_t>& table,
                Progress& progress) const;
 
-private:
+  private:
     struct Projection {
         int64_t coefficient = 0;
         std::array<int64_t, kPositions + 1> stride{};  // 0 for positions outside the set

@@ -14,7 +14,7 @@ class Progress;
 // The coverage table of a run and its upkeep: each cell holds how many conditioned bets within
 // the radius are not yet covered in the current cycle.
 class CoverageTable {
-public:
+  public:
     CoverageTable(AppState& state, const DevelopmentShape& shape, int radius);
 
     // Fills the table from the conditioned bets; false when stopped.
@@ -28,7 +28,7 @@ public:
 
     const std::vector<int32_t>& cells() const { return state_.coverTable; }
 
-private:
+  private:
     bool conditioned(int64_t address) const {
         return state_.passFlags[static_cast<size_t>(address + 1)] == 0;
     }

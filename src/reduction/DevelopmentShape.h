@@ -10,7 +10,7 @@ namespace galopex {
 // The mixed-radix shape of a development: n_p horses at each position, position 6 fastest.
 // Bets here are horse indices 1..n_p; the address of a bet is its development ordinal − 1.
 class DevelopmentShape {
-public:
+  public:
     DevelopmentShape() = default;
     explicit DevelopmentShape(const std::array<uint8_t, kPositions + 1>& horsesPerPosition);
 
@@ -26,7 +26,7 @@ public:
     }
     int64_t ordinal(const uint8_t* indices) const { return address(indices) + 1; }
 
-private:
+  private:
     std::array<int, kPositions + 1> n_{};
     std::array<int64_t, kPositions + 1> stride_{};
     int64_t total_ = 0;

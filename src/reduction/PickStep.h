@@ -22,16 +22,19 @@ struct Pick {
 // coverage, resuming from P while the previous maximum is still available. With a threshold,
 // the first candidate (from P) whose coverage reaches it is taken instead.
 class PickStep {
-public:
+  public:
     // rowAddress[b]: the coverage cell of candidate row b; scanOrder[1..count] are rows.
     PickStep(const std::vector<int32_t>& scanOrder, const std::vector<int64_t>& rowAddress,
              const std::vector<int32_t>& cover, int32_t count, ScanMode mode)
-        : scanOrder_(scanOrder), rowAddress_(rowAddress), cover_(cover), count_(count),
+        : scanOrder_(scanOrder),
+          rowAddress_(rowAddress),
+          cover_(cover),
+          count_(count),
           upward_(mode == ScanMode::Low) {}
 
     Pick pick(ScanPosition& at, const int64_t* threshold) const;
 
-private:
+  private:
     int64_t valueAt(int32_t i) const {
         return cover_[static_cast<size_t>(rowAddress_[static_cast<size_t>(scanOrder_[i])])];
     }

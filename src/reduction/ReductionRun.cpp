@@ -145,7 +145,8 @@ void ReductionRun::shuffle(int32_t k) {
         for (int64_t i = from; i <= n_; ++i) {
             int64_t j = from + static_cast<int64_t>(std::floor(random_.uniform() * (k + 1.0)));
             if (j > n_) j = n_;
-            if (i >= 1 && j >= 1) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
+            if (i >= 1 && j >= 1)
+                std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
         }
     } else {
         if (k <= 0) return;

@@ -24,13 +24,13 @@ struct ReductionOutcome {
 // The shortest cycle list is left in finalBets. "Corvix" adds a lowering acceptance threshold,
 // moves each new best list to the front of the candidates and restarts the order per sector.
 class ReductionRun {
-public:
+  public:
     // `disorder` is K, how many scan positions a shuffle disturbs ("Vesta").
     ReductionRun(AppState& state, const ReductionSettings& settings, int32_t disorder,
                  Progress& progress);
     ReductionOutcome run();
 
-private:
+  private:
     enum class CycleEnd { Continue, Return };
 
     bool runCycle();  // false when the stop request ended the run inside the cycle

@@ -7,7 +7,7 @@ namespace galopex {
 // The generator of every shuffle, reseeded from the cycles counter so a run is the same on
 // every machine.
 class SplitMix64 {
-public:
+  public:
     void seed(uint64_t s) { state_ = s; }
     uint64_t next() {
         state_ += 0x9E3779B97F4A7C15ULL;
@@ -19,7 +19,7 @@ public:
     // Uniform in [0, 1).
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     uint64_t state_ = 0;
 };
 

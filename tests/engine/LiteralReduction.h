@@ -14,10 +14,10 @@
 namespace galopex::test {
 
 struct LiteralInput {
-    std::array<int, 7> n{};             // horses per position
-    std::vector<uint8_t> pass;          // by ordinal 1..total: 1 = conditioned
+    std::array<int, 7> n{};     // horses per position
+    std::vector<uint8_t> pass;  // by ordinal 1..total: 1 = conditioned
     ReductionSettings settings;
-    int64_t stopAfterCycles = 0;        // 0 = never
+    int64_t stopAfterCycles = 0;  // 0 = never
 };
 
 struct LiteralResult {
@@ -27,7 +27,7 @@ struct LiteralResult {
 };
 
 class LiteralReduction {
-public:
+  public:
     explicit LiteralReduction(const LiteralInput& in) : in_(in), s_(in.settings) {
         total_ = 1;
         for (int p = 1; p <= 6; ++p) total_ *= in.n[p];
@@ -71,8 +71,11 @@ public:
                     firstOfRun = false;
                     if (corvix) {
                         tMax = t = covered;
-                        step = covered >= 1001 ? 100 : covered >= 501 ? 50 : covered >= 201 ? 20
-                               : covered >= 51 ? 10 : 1;
+                        step = covered >= 1001  ? 100
+                               : covered >= 501 ? 50
+                               : covered >= 201 ? 20
+                               : covered >= 51  ? 10
+                                                : 1;
                     } else {
                         firstPickValue = covered;
                     }
@@ -132,7 +135,7 @@ public:
         }
     }
 
-private:
+  private:
     bool up() const { return s_.mode == ScanMode::Low; }
     std::array<uint8_t, 6> decode(int64_t ordinal) const {
         std::array<uint8_t, 6> b{};
@@ -157,7 +160,8 @@ private:
         for (int64_t x = 1; x <= total_; ++x)
             if (dist(decode(x), t) <= r_) --cover_[x];
     }
-    bool uncovered(const std::array<uint8_t, 6>& t, const std::vector<std::array<uint8_t, 6>>& list) {
+    bool uncovered(const std::array<uint8_t, 6>& t,
+                   const std::vector<std::array<uint8_t, 6>>& list) {
         if (r_ == 1) {
             for (int p = 1; p <= 6; ++p)
                 for (int i = 1; i <= in_.n[p]; ++i) {

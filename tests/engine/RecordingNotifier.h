@@ -9,7 +9,7 @@ namespace galopex::test {
 
 // Records every message and answers questions with a fixed answer.
 class RecordingNotifier : public Notifier {
-public:
+  public:
     explicit RecordingNotifier(bool answer = true) : answer_(answer) {}
     void error(const std::string& text) override { errors.push_back(text); }
     void warning(const std::string& text) override { warnings.push_back(text); }
@@ -19,7 +19,7 @@ public:
     }
     std::vector<std::string> errors, warnings, questions;
 
-private:
+  private:
     bool answer_;
 };
 

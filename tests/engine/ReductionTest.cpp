@@ -15,13 +15,13 @@ namespace {
 
 // Stops the run once a number of cycles has completed, as galopex-cli --cycles does.
 class CycleLimit : public Progress {
-public:
+  public:
     explicit CycleLimit(int64_t limit) : limit_(limit) {}
     void cycleCompleted(int64_t cycles) override {
         if (limit_ > 0 && cycles >= limit_) requestStop();
     }
 
-private:
+  private:
     int64_t limit_;
 };
 
@@ -103,11 +103,11 @@ TEST(BallWalk, VisitsEachBetWithinTheRadiusOnceInTheFixedOrder) {
     // Centre, then position 1 (indices 1, 3), position 3, position 6, then the pairs (1,3),
     // (1,6), (3,6), first position outermost.
     auto addr = [&](std::array<uint8_t, 6> b) { return shape.address(b.data()); };
-    std::vector<int64_t> expected = {
-        addr({2, 1, 1, 1, 1, 2}), addr({1, 1, 1, 1, 1, 2}), addr({3, 1, 1, 1, 1, 2}),
-        addr({2, 1, 2, 1, 1, 2}), addr({2, 1, 1, 1, 1, 1}), addr({1, 1, 2, 1, 1, 2}),
-        addr({3, 1, 2, 1, 1, 2}), addr({1, 1, 1, 1, 1, 1}), addr({3, 1, 1, 1, 1, 1}),
-        addr({2, 1, 2, 1, 1, 1})};
+    std::vector<int64_t> expected = {addr({2, 1, 1, 1, 1, 2}), addr({1, 1, 1, 1, 1, 2}),
+                                     addr({3, 1, 1, 1, 1, 2}), addr({2, 1, 2, 1, 1, 2}),
+                                     addr({2, 1, 1, 1, 1, 1}), addr({1, 1, 2, 1, 1, 2}),
+                                     addr({3, 1, 2, 1, 1, 2}), addr({1, 1, 1, 1, 1, 1}),
+                                     addr({3, 1, 1, 1, 1, 1}), addr({2, 1, 2, 1, 1, 1})};
     EXPECT_EQ(seen, expected);
 }
 
@@ -168,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"CorvixLowR3", Reductor::Corvix, ScanMode::Low, 3, false, 100, 1, true, 2},
         RunCase{"CorvixDirect", Reductor::Corvix, ScanMode::High, 0, false, 70, 1, true, 2},
         RunCase{"CorvixColumns", Reductor::Corvix, ScanMode::Low, 1, true, 100, 4, true, 2},
-        RunCase{"CorvixNoCycles", Reductor::Corvix, ScanMode::Low, 1, false, 100, 1, false,
-                50}),
+        RunCase{"CorvixNoCycles", Reductor::Corvix, ScanMode::Low, 1, false, 100, 1, false, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReductionRun, EveryConditionedBetLiesWithinTheRadiusOfAKeptBet) {
@@ -190,7 +189,8 @@ TEST(ReductionRun, EveryConditionedBetLiesWithinTheRadiusOfAKeptBet) {
         for (int32_t t = 1; t <= state.conditionedCount; ++t) {
             bool covered = false;
             for (int32_t k = 1; k <= got.bestCount && !covered; ++k)
-                covered = betDistance(state.conditionedBets.row(t), state.finalBets.row(k)) <= radius;
+                covered =
+                    betDistance(state.conditionedBets.row(t), state.finalBets.row(k)) <= radius;
             ASSERT_TRUE(covered) << "radius " << radius << " row " << t;
         }
     }
@@ -206,10 +206,10 @@ TEST(ReductionRun, StopsAtTheRulesOfEachMode) {
         bool cycles;
         int64_t expectCycles;  // -1: ends only by the stop request
     } cases[] = {
-        {false, 0, 1, true, 1},    // a percentage of 0 ends after one pick: one bet
-        {true, 100, 3, false, 1},  // columns with cycles off: one cycle of at most 3 bets
-        {false, 100, 1, false, 1}, // no cycles: exactly one cycle
-        {false, 100, 1, true, -1}, // percentage with cycles on: only the stop ends it
+        {false, 0, 1, true, 1},     // a percentage of 0 ends after one pick: one bet
+        {true, 100, 3, false, 1},   // columns with cycles off: one cycle of at most 3 bets
+        {false, 100, 1, false, 1},  // no cycles: exactly one cycle
+        {false, 100, 1, true, -1},  // percentage with cycles on: only the stop ends it
     };
     for (const Case& c : cases) {
         in.settings = {};

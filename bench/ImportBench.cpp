@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/AppState.h"
+#include "core/MainWindowModel.h"
+#include "core/Notifier.h"
+#include "core/Progress.h"
+#include "files/AsciiBetImport.h"
+#include "files/BetLines.h"
+
+namespace galopex {
+namespace {
+
+class SilentNotifier : public Notifier {
+  public:
+    void error(const std::string&) override {}
+    void warning(const std::string&) override {}
+    bool ask(const std::string&) override { return true; }
+};
+
+// Varied horses, so that the reading does not run on one repeated line.
+void fillBet(uint32_t& seed, uint8_t* bet) {
+    for (int p = 0; p < kPositions; ++p) {
+        seed = seed * 1664525u + 1013904223u;
+        bet[p] = static_cast<uint8_t>(seed >> 24) % kHorses + 1;
+    }
+}
+
+// The largest file the import takes, written once per run into the temp folder.
+class LargestFile {
+  public:
+    LargestFile()
+        : path_((std::filesystem::temp_directory_path() /
+                 ("galopex-bench-" + std::to_string(::getpid()) + ".txt"))
+                    .string()) {
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        uint32_t seed = 1;
+        BetList chunk;
+        const int32_t rows = 1 << 20;
+        chunk.allocate(rows);
+        for (int32_t written = 0; written < kMaxImportedBets; written += rows) {
+            for (int32_t k = 1; k <= rows; ++k) fillBet(seed, chunk.row(k));
+            std::string text = betLinesText(chunk, rows);
+            std::fwrite(text.data(), 1, text.size(), file);
+        }
+        std::fclose(file);
+    }
+    ~LargestFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+const LargestFile* largestFile = nullptr;
+
+void importLargestFile(benchmark::State& run) {
+    AppState state;
+    MainWindowModel model(state);
+    Progress progress;
+    SilentNotifier notifier;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(
+            importAsciiBets(model, largestFile->path(), "bench.txt", progress, notifier));
+    }
+    run.counters["bets"] = state.importedCount;
+    run.SetBytesProcessed(run.iterations() *
+                          static_cast<int64_t>(std::filesystem::file_size(largestFile->path())));
+}
+BENCHMARK(importLargestFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void writeMillionLines(benchmark::State& run) {
+    const int32_t count = 1 << 20;
+    BetList list;
+    list.allocate(count);
+    uint32_t seed = 7;
+    for (int32_t k = 1; k <= count; ++k) fillBet(seed, list.row(k));
+    for (auto _ : run) benchmark::DoNotOptimize(betLinesText(list, count));
+    run.SetItemsProcessed(run.iterations() * count);
+}
+BENCHMARK(writeMillionLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace galopex
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    galopex::LargestFile file;
+    galopex::largestFile = &file;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "files/BaseReader.h"
+
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "files/BaseFields.h"
+#include "files/BaseFiltersReader.h"
+#include "files/BaseForecastReader.h"
+#include "files/BaseLoadErrors.h"
+#include "files/BaseReductionReader.h"
+#include "files/BaseWinningColumnReader.h"
+
+namespace galopex {
+
+namespace {
+
+using basefile::LoadErrorLog;
+using basefile::readFilters;
+using basefile::readForecast;
+using basefile::readReduction;
+using basefile::readWinningColumn;
+using basefile::upperName;
+
+void readSection(const pugi::xml_node& section, bool fullLoad, MainWindowModel& model,
+                 LoadErrorLog& log) {
+    std::string name = upperName(section);
+    if (name == "PRONOSTICO") {
+        if (fullLoad) readForecast(section, model, log);
+    } else if (name == "CABALLOSGANADORES") {
+        readWinningColumn(section, model, log);
+    } else if (name == "REDUCCION") {
+        readReduction(section, model, log);
+    } else if (name == "FILTROS") {
+        readFilters(section, model.state().conditions, log);
+    }
+}
+
+// The sections are the grandchildren of the top-level nodes; the names of the two outer
+// levels do not matter.
+void readSections(const pugi::xml_document& document, bool fullLoad, MainWindowModel& model,
+                  LoadErrorLog& log) {
+    for (pugi::xml_node top : document.children())
+        for (pugi::xml_node level : top.children())
+            for (pugi::xml_node section : level.children())
+                readSection(section, fullLoad, model, log);
+}
+
+}  // namespace
+
+BaseLoadResult loadBase(MainWindowModel& model, const std::string& path,
+                        const std::string& displayName) {
+    bool fullLoad = model.baseSource == 0;
+    if (fullLoad) {
+        model.baseFileName =
+            displayName.empty() ? std::filesystem::path(path).filename().string() : displayName;
+        model.clearGrid();
+        model.resetCounters();
+    }
+    AppState& state = model.state();
+    state.resetConditions();
+    state.resetWinningColumn();
+
+    LoadErrorLog log;
+    pugi::xml_document document;
+    // The default parse never fetches external entities, so a file cannot pull in others.
+    pugi::xml_parse_result parsed = document.load_file(path.c_str(), pugi::parse_default);
+    BaseLoadResult result;
+    result.fileUnreadable = !parsed;
+    if (parsed)
+        readSections(document, fullLoad, model, log);
+    else
+        log.add("FICHERO",
+                "Error al abrir el fichero.\r\nPuede que el fichero no este en formato GALOPEX.");
+
+    result.loadErrors = log.text();
+    if (!result.loadErrors.empty())
+        result.message = "ERRORES detectados al cargar la BASE:\r\n\r\n" + result.loadErrors;
+    state.baseSaved = true;
+    return result;
+}
+
+}  // namespace galopex

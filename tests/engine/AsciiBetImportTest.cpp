@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "RecordingNotifier.h"
+#include "core/MainWindowModel.h"
+#include "core/Progress.h"
+#include "files/AsciiBetImport.h"
+#include "files/BetLines.h"
+
+namespace galopex {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kReplaced =
+    "AVISO : Se han detectado valores distintos de (01,02,...,20) al importar algunas "
+    "apuestas, \r\ndichos caracteres han sido sustituidos por el 01.";
+const std::string kNothing =
+    "AVISO : Se han importado 0 apuestas.\r\nEl fichero ha de estar en formato: 010203040506";
+const std::string kFailure = "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (";
+
+class RecordingProgress : public Progress {
+  public:
+    void setImported(int32_t count) override { shown.push_back(count); }
+    std::vector<int32_t> shown;
+};
+
+class AsciiBetImport : public ::testing::Test {
+  protected:
+    void TearDown() override { fs::remove(path_); }
+
+    bool import(const std::string& bytes, AsciiImportSettings settings = {}) {
+        std::ofstream(path_, std::ios::binary) << bytes;
+        return importAsciiBets(model, path_, "apuestas.txt", progress, notifier, settings);
+    }
+    void clearMessages() {
+        notifier.errors.clear();
+        notifier.warnings.clear();
+    }
+    // The final list as text lines.
+    std::vector<std::string> finalLines() const {
+        std::vector<std::string> lines;
+        for (int64_t k = 1; k <= state.finalBets.capacity(); ++k)
+            lines.push_back(betLine(state.finalBets.row(k)));
+        return lines;
+    }
+    std::vector<std::string> markedCells() const {
+        std::vector<std::string> cells;
+        for (int p = 1; p <= kPositions; ++p)
+            for (int h = 1; h <= kHorses; ++h)
+                if (model.grid.isMarked(p, h))
+                    cells.push_back(std::to_string(p) + ":" + std::to_string(h));
+        return cells;
+    }
+
+    AppState state;
+    MainWindowModel model{state};
+    RecordingProgress progress;
+    test::RecordingNotifier notifier;
+
+  private:
+    std::string path_ = (fs::temp_directory_path() /
+                         (std::string("galopex-") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                          std::to_string(::getpid()) + ".txt"))
+                            .string();
+};
+
+struct LinesCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> bets;
+    std::vector<std::string> warnings;
+};
+
+TEST_F(AsciiBetImport, ReadsLinesAsBets) {
+    const std::vector<LinesCase> cases = {
+        {"three bets and a short line",
+         "010203040506\r\n070809101112\r\n131415161718\r\n0102\r\n",
+         {"010203040506", "070809101112", "131415161718"},
+         {}},
+        {"out of range becomes 1, warned once",
+         "012203040506\r\n000203040599\r\n",
+         {"010103040506", "010203040501"},
+         {kReplaced}},
+        {"trailing text", "010203040506 resto de la linea\r\n", {"010203040506"}, {}},
+        {"same horse in both race 5 places", "010203040707\r\n", {"010203040707"}, {}},
+        {"empty file", "", {}, {kNothing}},
+        {"only short lines", "0102\r\n01020304050\r\n\r\n", {}, {kNothing}},
+        {"ordinary conversion of odd fields", " 5+50605 7\t8\r\n", {"050506050708"}, {}},
+        {"negative field replaced", "-10203040506\r\n", {"010203040506"}, {kReplaced}},
+        {"LF only", "010203040506\n070809101112\n", {"010203040506", "070809101112"}, {}},
+        {"CR only", "010203040506\r070809101112\r", {"010203040506", "070809101112"}, {}},
+        {"last line without end",
+         "010203040506\r\n070809101112",
+         {"010203040506", "070809101112"},
+         {}},
+    };
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearMessages();
+        ASSERT_TRUE(import(c.file));
+        EXPECT_EQ(finalLines(), c.bets);
+        EXPECT_EQ(state.importedCount, static_cast<int32_t>(c.bets.size()));
+        EXPECT_EQ(model.reductionShown, state.importedCount);
+        EXPECT_EQ(notifier.warnings, c.warnings);
+        EXPECT_TRUE(notifier.errors.empty());
+    }
+}
+
+// A mix of every line end, with a field that is not a number on line 6, read through blocks of
+// every small size so that each seam falls inside a line, a field and a CR LF.
+TEST_F(AsciiBetImport, BlockSeamsChangeNothing) {
+    const std::string good =
+        "010203040506\r\n0708\n091011121314 resto\r\r\n151617181920\n020202020202";
+    const std::string bad = "010203040506\r\n0708\n091011121314\r\r\n\n0102AB040506\r\n";
+    for (size_t block = 1; block <= 20; ++block) {
+        SCOPED_TRACE(block);
+        clearMessages();
+        ASSERT_TRUE(import(good, {.blockBytes = block}));
+        EXPECT_EQ(finalLines(), (std::vector<std::string>{"010203040506", "091011121314",
+                                                          "151617181920", "020202020202"}));
+        ASSERT_FALSE(import(bad, {.blockBytes = block}));
+        EXPECT_EQ(notifier.errors,
+                  std::vector<std::string>{kFailure + "valor no numérico \"AB\" en la línea 6)"});
+    }
+}
+
+// Lines of 13 bytes hold more bets than the list sized for 14-byte lines.
+TEST_F(AsciiBetImport, ShortLineEndsGrowTheList) {
+    for (const char* end : {"\n", "\r"}) {
+        std::string file;
+        for (int i = 0; i < 3000; ++i)
+            file += std::string(i == 2999 ? "201918171615" : "010203040506") + end;
+        ASSERT_TRUE(import(file));
+        EXPECT_EQ(state.importedCount, 3000);
+        EXPECT_GE(state.importedBets.capacity(), 3000);
+        EXPECT_EQ(finalLines().back(), "201918171615");
+    }
+}
+
+TEST_F(AsciiBetImport, StopsAtTheLimit) {
+    const std::string line = "010203040506\r\n";
+    struct Case {
+        int lines;
+        int32_t imported;
+        std::vector<std::string> warnings;
+    };
+    // The limit is announced as soon as the last bet it allows is stored.
+    for (const Case& c : std::vector<Case>{{2, 2, {}},
+                                           {3, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}},
+                                           {40, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}}}) {
+        SCOPED_TRACE(c.lines);
+        clearMessages();
+        std::string file;
+        for (int i = 0; i < c.lines; ++i) file += line;
+        ASSERT_TRUE(import(file, {.maxBets = 3}));
+        EXPECT_EQ(state.importedCount, c.imported);
+        EXPECT_LE(state.importedBets.capacity(), 3);
+        EXPECT_EQ(notifier.warnings, c.warnings);
+    }
+}
+
+TEST_F(AsciiBetImport, MarksOccurringHorsesOnlyAndLeavesCounts) {
+    model.clickCell(1, 20);
+    model.cyclesText = "17";
+    ASSERT_TRUE(import("010203040506\r\n010203040507\r\n"));
+    EXPECT_EQ(markedCells(),
+              (std::vector<std::string>{"1:1", "2:2", "3:3", "4:4", "5:5", "6:6", "6:7"}));
+    for (int p = 1; p <= kPositions; ++p) EXPECT_EQ(model.grid.count(p), 0);
+    EXPECT_EQ(state.totalDev, 0);
+    EXPECT_EQ(state.horseTables.occurrences[1][1], 2);
+    EXPECT_EQ(state.horseTables.occurrences[7][6], 1);
+    EXPECT_EQ(model.asciiFileName, "apuestas.txt");
+    EXPECT_EQ(model.cyclesText, "0");
+}
+
+TEST_F(AsciiBetImport, ShowsProgressEveryThousandBets) {
+    std::string file;
+    for (int i = 0; i < 2500; ++i) file += "010203040506\r\n";
+    ASSERT_TRUE(import(file));
+    EXPECT_EQ(progress.shown, (std::vector<int32_t>{1000, 2000, 2500}));
+}
+
+TEST_F(AsciiBetImport, FieldThatIsNoNumberKeepsNothing) {
+    for (const char* field : {"AB", "1A", "  ", "- "}) {
+        SCOPED_TRACE(field);
+        clearMessages();
+        state.finalBets.allocate(1);
+        state.finalBets.row(1)[0] = 9;
+        ASSERT_FALSE(import("220203040506\r\n0102" + std::string(field) + "040506\r\n"));
+        EXPECT_EQ(notifier.errors, std::vector<std::string>{kFailure + "valor no numérico \"" +
+                                                            field + "\" en la línea 2)"});
+        EXPECT_TRUE(notifier.warnings.empty());
+        EXPECT_EQ(state.importedCount, 0);
+        EXPECT_TRUE(state.importedBets.empty());
+        EXPECT_TRUE(markedCells().empty());
+        EXPECT_EQ(state.horseTables.occurrences[1][1], 0);
+        EXPECT_EQ(state.horseTables.occurrences[2][2], 0);
+        ASSERT_EQ(state.finalBets.capacity(), 1);
+        EXPECT_EQ(state.finalBets.row(1)[0], 9);
+    }
+}
+
+TEST_F(AsciiBetImport, MissingFileIsAnError) {
+    model.clickCell(2, 3);
+    EXPECT_FALSE(importAsciiBets(model, "/nonexistent/galopex/apuestas.txt", "apuestas.txt",
+                                 progress, notifier));
+    EXPECT_EQ(notifier.errors, std::vector<std::string>{kFailure + "No such file or directory)"});
+    EXPECT_TRUE(markedCells().empty());
+    EXPECT_EQ(state.totalDev, 0);
+}
+
+}  // namespace
+}  // namespace galopex

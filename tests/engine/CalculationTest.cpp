@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "RecordingNotifier.h"
+#include "core/Calculation.h"
+#include "core/Development.h"
+#include "core/Progress.h"
+#include "reduction/DevelopmentShape.h"
+
+namespace galopex {
+namespace {
+
+TEST(Development, RowKIsTheBetOfOrdinalK) {
+    HorseSelection s;
+    s[1] = {2, 5};
+    s[2] = {1};
+    s[3] = {3, 4, 9};
+    s[4] = {7};
+    s[5] = {1, 20};
+    s[6] = {6, 8};
+    BetList bets;
+    developForecast(s, bets);
+    ASSERT_EQ(developmentSize(s), 24);
+    std::array<uint8_t, 7> n{0, 2, 1, 3, 1, 2, 2};
+    DevelopmentShape shape(n);
+    std::array<uint8_t, 6> first{2, 1, 3, 7, 1, 6}, last{5, 1, 9, 7, 20, 8};
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), bets.row(1)));
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), bets.row(24)));
+    for (int64_t k = 1; k <= 24; ++k) {
+        std::array<uint8_t, 6> indices{};
+        for (int p = 1; p <= 6; ++p) {
+            auto& horses = s[p];
+            indices[p - 1] = static_cast<uint8_t>(
+                std::find(horses.begin(), horses.end(), bets.at(k, p)) - horses.begin() + 1);
+        }
+        EXPECT_EQ(shape.ordinal(indices.data()), k);
+    }
+}
+
+class CalculationTest : public ::testing::Test {
+  protected:
+    void mark(int p, std::initializer_list<int> horses) {
+        for (int h : horses) model.clickCell(p, h);
+    }
+    bool calculate() {
+        Calculation calculation(model, progress, notifier);
+        bool ok = calculation.run();
+        cycles = calculation.cycles();
+        return ok;
+    }
+    std::array<uint8_t, 6> finalBet(int32_t k) const {
+        std::array<uint8_t, 6> b{};
+        std::copy(state.finalBets.row(k), state.finalBets.row(k) + 6, b.begin());
+        return b;
+    }
+
+    AppState state;
+    MainWindowModel model{state};
+    Progress progress;
+    test::RecordingNotifier notifier;
+    int64_t cycles = 0;
+};
+
+TEST_F(CalculationTest, ColocadoNotReducedIsHandedOutInRotationSkippingTheWinner) {
+    model.setReduceColocadoChecked(false);
+    for (int p = 1; p <= 4; ++p) mark(p, {1, 2});
+    mark(5, {1, 2});
+    mark(6, {1, 2, 3});
+    EXPECT_EQ(state.totalDev, 32);
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(notifier.questions.empty());
+    ASSERT_EQ(model.reductionShown, 32);
+    // Every developed bet carried horse 1 as its colocado.
+    for (int64_t k = 1; k <= 32; ++k) EXPECT_EQ(state.bets.at(k, 6), 1);
+    // Cursor over {1,2,3} carried from row to row; a horse equal to the winner is skipped.
+    std::vector<int> colocados;
+    for (int32_t k = 1; k <= 4; ++k) colocados.push_back(finalBet(k)[5]);
+    // Rows 1..4 have winners 1, 2, 1, 2.
+    EXPECT_EQ(colocados, (std::vector<int>{2, 3, 2, 3}));
+    for (int32_t k = 1; k <= 32; ++k) EXPECT_NE(finalBet(k)[4], finalBet(k)[5]);
+}
+
+TEST_F(CalculationTest, DirectAtOneHundredKeepsTheConditionedBetsInDevelopmentOrder) {
+    for (int p = 1; p <= 4; ++p) mark(p, {3});
+    mark(5, {1, 2, 3});
+    mark(6, {1, 2, 3});
+    ASSERT_TRUE(calculate());
+    // A single colocado horse is not involved; with three, same-horse bets fall.
+    EXPECT_EQ(model.conditionedShown, 6);
+    EXPECT_EQ(model.reductionShown, 6);
+    EXPECT_EQ(cycles, 0);
+    EXPECT_EQ(finalBet(1), (std::array<uint8_t, 6>{3, 3, 3, 3, 1, 2}));
+    EXPECT_EQ(finalBet(6), (std::array<uint8_t, 6>{3, 3, 3, 3, 3, 2}));
+}
+
+TEST_F(CalculationTest, SingleColocadoHorseReducesTheColocadoWithoutAsking) {
+    model.setReduceColocadoChecked(false);
+    model.options.typeIndex = 1;
+    for (int p = 1; p <= 5; ++p) mark(p, {1, 2, 3});
+    mark(6, {4});
+    model.options.cyclesOn = false;
+    ASSERT_TRUE(calculate());
+    EXPECT_TRUE(notifier.questions.empty());
+    EXPECT_TRUE(model.reduceColocado);
+}
+
+TEST_F(CalculationTest, ColocadoQuestionAnsweredNoChangesNothing) {
+    test::RecordingNotifier no(false);
+    for (int p = 1; p <= 6; ++p) mark(p, {1, 2});
+    model.options.typeIndex = 2;
+    Calculation calculation(model, progress, no);
+    EXPECT_FALSE(calculation.run());
+    ASSERT_EQ(no.questions.size(), 1u);
+    EXPECT_EQ(no.questions[0],
+              "El colocado tiene más de un pronóstico y ha elegido reducirlo también,\r\n"
+              "¿ Desea continuar de todas formas ?");
+    EXPECT_EQ(state.totalDev, 64);
+    EXPECT_TRUE(state.bets.empty());
+}
+
+TEST_F(CalculationTest, ErrorsEndTheCalculation) {
+    EXPECT_FALSE(calculate());
+    mark(1, {1});
+    for (int p = 2; p <= 6; ++p) mark(p, {1});
+    // The only bet has the same horse as race 5 winner and second.
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(notifier.errors,
+              (std::vector<std::string>{"ERROR: Apuestas del sistema TOTAL igual a 0.",
+                                        "ERROR: Se han generado 0 apuestas después de "
+                                        "condicionar, cambie las condiciones o el pronóstico"}));
+    EXPECT_EQ(model.reductionShown, 0);
+    EXPECT_TRUE(progress.stopRequested());
+}
+
+TEST_F(CalculationTest, StopBeforeTheFirstCycleGivesNoBets) {
+    for (int p = 1; p <= 6; ++p) mark(p, {1, 2, 3});
+    model.options.typeIndex = 1;
+    // The progress object is cleared when the run starts; a stop request in the first
+    // cycle is simulated by a progress that always asks to stop.
+    class AlwaysStop : public Progress {
+        bool stopRequested() override { return true; }
+    } stop;
+    Calculation calculation(model, stop, notifier);
+    ASSERT_TRUE(calculation.run());
+    EXPECT_EQ(model.reductionShown, 0);
+    EXPECT_EQ(model.cyclesText, "0");
+    EXPECT_GT(model.conditionedShown, 0);
+}
+
+TEST_F(CalculationTest, FromAFileOnlyTheImportedBetsAreConditioned) {
+    MainWindowModel& m = model;
+    ASSERT_TRUE(m.switchBaseSource(1, notifier));
+    std::vector<std::array<uint8_t, 6>> imported = {
+        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {2, 2, 3, 4, 5, 5}, {2, 2, 3, 4, 7, 6}};
+    state.importedBets.allocate(4);
+    for (int k = 1; k <= 4; ++k) state.importedBets.setRow(k, imported[k - 1].data());
+    state.importedCount = 4;
+    state.horseTables.countOccurrences(state.importedBets, 4);
+    for (int h = 1; h <= 20; ++h)
+        for (int p = 1; p <= 6; ++p)
+            if (state.horseTables.occurrences[h][p] > 0) m.grid.mark(p, h);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(state.totalDev, 2 * 1 * 1 * 1 * 2 * 2);
+    // The duplicate lands on one ordinal; 5-5 is eliminated as the same horse.
+    EXPECT_EQ(model.conditionedShown, 2);
+    EXPECT_EQ(finalBet(1), (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(finalBet(2), (std::array<uint8_t, 6>{2, 2, 3, 4, 7, 6}));
+}
+
+TEST(ReductionOptions, CorrectionsAreWrittenBack) {
+    struct Case {
+        std::string percentage, columns, sector;
+        int reductor;
+        int32_t p, c, s;
+        std::string pOut, cOut, sOut;
+    } cases[] = {
+        {"", "", "", 1, 100, 1, 50, "100", "1", "50"},
+        {"250", "0", "7", 1, 100, 1, 7, "100", "1", "7"},
+        {"0", "-4", "0", 1, 0, 1, 0, "0", "1", "0"},
+        {"abc", "12", "", 0, 100, 12, 50, "100", "12", ""},
+    };
+    for (const Case& c : cases) {
+        ReductionOptions o;
+        o.percentageText = c.percentage;
+        o.columnsText = c.columns;
+        o.sectorText = c.sector;
+        o.reductorIndex = c.reductor;
+        ReductionSettings s = correctReductionOptions(o);
+        EXPECT_EQ(s.percentage, c.p);
+        EXPECT_EQ(s.columns, c.c);
+        EXPECT_EQ(s.sectors, c.s);
+        EXPECT_EQ(o.percentageText, c.pOut);
+        EXPECT_EQ(o.columnsText, c.cOut);
+        EXPECT_EQ(o.sectorText, c.sOut);
+    }
+}
+
+}  // namespace
+}  // namespace galopex
