@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace galopex {
+
+// Text reports: built in UTF-8 with CR LF line ends, stored as Windows-1252 under a fixed
+// name ("GALOPEX_" + name + ".txt") in the program's folder.
+
+// Converts UTF-8 text to Windows-1252. A character that has no Windows-1252 form becomes "?".
+std::string toWindows1252(const std::string& utf8);
+
+// The per-user folder where reports and the printer configuration live:
+// $XDG_DATA_HOME/galopex, else $HOME/.local/share/galopex. Created when missing.
+// Returns an empty text when no such folder can be made.
+std::string programFolder();
+
+// Full path of the report named `name` ("RESUMEN", "PREMIOS", ...) in the program's folder.
+std::string reportPath(const std::string& name);
+
+// Writes `utf8Text` to `path` as Windows-1252, replacing the previous file only once the new
+// one is complete. On failure returns false with the system's description in `error`.
+bool writeReport(const std::string& path, const std::string& utf8Text, std::string& error);
+
+}  // namespace galopex
