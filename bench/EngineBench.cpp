@@ -1,0 +1,151 @@
+// Speed and memory of the engine: the full development with conditions, the coverage build,
+// and reduction cycles per second. Figures are printed, never asserted.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <numeric>
+#include <string>
+
+#include "conditions/ConditionSet.h"
+#include "core/Calculation.h"
+#include "core/Notifier.h"
+#include "core/Progress.h"
+#include "reduction/CoverageBuilder.h"
+#include "reduction/ReductionRun.h"
+
+using namespace galopex;
+
+namespace {
+
+class SilentNotifier : public Notifier {
+public:
+    void error(const std::string&) override {}
+    void warning(const std::string&) override {}
+    bool ask(const std::string&) override { return true; }
+};
+
+// Peak resident memory of the process so far, in MB.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+void addGroupsAndRatings(ConditionSet& c) {
+    c.filterActive[kGroupsSwitch] = 1;
+    c.filterActive[kRatingsSwitch] = 1;
+    for (int g = 1; g <= 10; ++g) {
+        for (int r = 1; r <= 4; ++r)
+            for (int h = g; h <= 20; h += 3) c.groups.horse[g][r][h] = 1;
+        for (int hits = 1; hits <= 4; ++hits) c.groups.allowedHits[g][hits] = 1;
+        c.groups.twinFirst[g][1] = static_cast<uint8_t>(g);
+        c.groups.twinSecond[g][1] = static_cast<uint8_t>(g + 1);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        for (int race = 1; race <= 5; ++race)
+            for (int h = 1; h <= 20; ++h)
+                c.ratings.value[race][k][h] = static_cast<int16_t>((h * 7 + race * k) % 11);
+        c.ratings.min[k][1] = 10;
+        c.ratings.max[k][1] = 40;
+    }
+}
+
+void BM_SelectAllDevelopedAndConditioned(benchmark::State& st) {
+    for (auto _ : st) {
+        AppState state;
+        MainWindowModel model(state);
+        model.selectAll();
+        addGroupsAndRatings(state.conditions);
+        Progress progress;
+        SilentNotifier notifier;
+        Calculation calculation(model, progress, notifier);
+        calculation.run();
+        st.counters["developed"] = state.totalDev;
+        st.counters["conditioned"] = model.conditionedShown;
+    }
+    st.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SelectAllDevelopedAndConditioned)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A development of `horses` per position with every bet conditioned.
+void prepare(AppState& state, int horses) {
+    int64_t total = 1;
+    for (int p = 1; p <= 6; ++p) {
+        state.horsesPerPosition[p] = static_cast<uint8_t>(horses);
+        total *= horses;
+    }
+    state.totalDev = static_cast<int32_t>(total);
+    state.passFlags.assign(total + 1, 0);
+    state.conditionedBets.allocate(total);
+    int64_t row = 0;
+    std::array<uint8_t, 6> bet{1, 1, 1, 1, 1, 1};
+    for (int64_t k = 0; k < total; ++k) {
+        state.conditionedBets.setRow(++row, bet.data());
+        for (int p = 5; p >= 0; --p) {
+            if (++bet[p] <= horses) break;
+            bet[p] = 1;
+        }
+    }
+    state.conditionedCount = static_cast<int32_t>(total);
+    state.scanOrder.resize(total + 1);
+    std::iota(state.scanOrder.begin(), state.scanOrder.end(), 0);
+}
+
+void BM_CoverageBuild(benchmark::State& st) {
+    AppState state;
+    prepare(state, static_cast<int>(st.range(0)));
+    DevelopmentShape shape(state.horsesPerPosition);
+    std::vector<int32_t> table(shape.total());
+    Progress progress;
+    for (auto _ : st) {
+        CoverageBuilder builder(shape, static_cast<int>(st.range(1)));
+        builder.build(state.conditionedBets, state.conditionedCount, table, progress);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+BENCHMARK(BM_CoverageBuild)->Args({8, 1})->Args({8, 2})->Args({5, 3})->Unit(benchmark::kMillisecond);
+
+// Stops after a fixed number of cycles.
+class CycleLimit : public Progress {
+public:
+    explicit CycleLimit(int64_t limit) : limit_(limit) {}
+    void cycleCompleted(int64_t cycles) override {
+        if (cycles >= limit_) requestStop();
+    }
+
+private:
+    int64_t limit_;
+};
+
+void BM_ReductionCycles(benchmark::State& st) {
+    const int64_t cycles = 20;
+    ReductionSettings settings;
+    settings.radius = 1;
+    settings.reductor = st.range(0) == 0 ? Reductor::Vesta : Reductor::Corvix;
+    for (auto _ : st) {
+        st.PauseTiming();
+        AppState state;
+        prepare(state, 6);
+        CycleLimit progress(cycles);
+        st.ResumeTiming();
+        ReductionRun run(state, settings, state.conditionedCount / 8, progress);
+        ReductionOutcome outcome = run.run();
+        st.counters["best"] = outcome.bestCount;
+    }
+    st.counters["cycles_per_s"] =
+        benchmark::Counter(static_cast<double>(cycles) * st.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReductionCycles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliRun.h"
+
+namespace galopex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::runCli;
+
+const std::string kExamples = GALOPEX_EXAMPLES_DIR;
+
+class CliCalculate : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("galopex_calc_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        output = (dir / "bets.txt").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    std::string output;
+};
+
+TEST_F(CliCalculate, ReducesTheExampleBaseAndWritesTheBetsAndCounters) {
+    test::CliResult r = runCli("calculate '" + kExamples +
+                               "/modesta_con_filtros.xml' --cycles 3 --output '" + output + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("Apu.")),
+              "Ap. Iniciales : 648\nAp. Importadas : 0\nAp. Condiciona. : 297\n");
+    EXPECT_NE(r.out.find("NºCiclos : 3\n"), std::string::npos);
+    std::string bets = readFile(output);
+    size_t reduced = std::stoul(r.out.substr(r.out.find("Apu. reducción : ") + 18));
+    ASSERT_GT(reduced, 0u);
+    EXPECT_EQ(bets.size(), reduced * 14);
+    EXPECT_EQ(bets.substr(12, 2), "\r\n");
+    // Same inputs, same run: the generator is seeded from the cycle counter.
+    std::string again = (dir / "again.txt").string();
+    ASSERT_EQ(runCli("calculate '" + kExamples + "/modesta_con_filtros.xml' --cycles 3 --output '" +
+                     again + "'")
+                  .status,
+              0);
+    EXPECT_EQ(readFile(again), bets);
+}
+
+TEST_F(CliCalculate, ImportsASystemAsTheBase) {
+    test::CliResult r =
+        runCli("calculate '" + kExamples + "/filtros_para_sistema.xml' --import '" + kExamples +
+               "/sistema_domingo.txt' --cycles 2 --output '" + output + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Ap. Importadas : 97\n"), std::string::npos);
+    EXPECT_NE(r.out.find("NºCiclos : 2\n"), std::string::npos);
+}
+
+TEST_F(CliCalculate, ErrorsPrintNothingOnStandardOutputAndWriteNoFile) {
+    fs::path notXml = dir / "nota.xml";
+    { std::ofstream(notXml) << "esto no es XML"; }
+    fs::path empty = dir / "vacio.txt";
+    { std::ofstream(empty) << ""; }
+    struct Case {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"calculate '" + notXml.string() + "' --output '" + output + "'", 1,
+         "FICHERO : Error al abrir el fichero."},
+        {"calculate '" + kExamples + "/filtros_para_sistema.xml' --import '" + empty.string() +
+             "' --output '" + output + "'",
+         1, "ERROR: Apuestas del sistema TOTAL igual a 0."},
+        {"calculate '" + kExamples + "/modesta_con_filtros.xml'", 2, "--output"},
+        {"calculate '" + kExamples + "/modesta_con_filtros.xml' --cycles x --output o", 2,
+         "--cycles"},
+        {"frobnicate", 2, "Orden desconocida"},
+    };
+    for (const Case& c : cases) {
+        test::CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_FALSE(fs::exists(output)) << c.args;
+    }
+}
+
+TEST(Cli, HelpListsTheCalculateCommand) {
+    test::CliResult r = runCli("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("calculate BASE.xml"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace galopex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace galopex::test {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs galopex-cli with the given argument text (already quoted), reports into a private
+// program folder, and returns its exit status and both outputs.
+inline CliResult runCli(const std::string& arguments) {
+    namespace fs = std::filesystem;
+    static int counter = 0;
+    fs::path dir = fs::temp_directory_path() /
+                   ("galopex_cli_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    fs::create_directories(dir);
+    std::string command = "XDG_DATA_HOME='" + dir.string() + "' '" GALOPEX_CLI_PATH "' " +
+                          arguments + " >'" + (dir / "out").string() + "' 2>'" +
+                          (dir / "err").string() + "'";
+    int raw = std::system(command.c_str());
+    CliResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readFile(dir / "out");
+    r.err = readFile(dir / "err");
+    fs::remove_all(dir);
+    return r;
+}
+
+}  // namespace galopex::test
