@@ -151,9 +151,10 @@ TEST_F(AsciiBetImport, StopsAtTheLimit) {
         int32_t imported;
         std::vector<std::string> warnings;
     };
-    // The limit is announced as soon as the last bet it allows is stored.
+    // The limit is announced when a bet beyond it is met; a short last line is no bet.
     for (const Case& c : std::vector<Case>{{2, 2, {}},
-                                           {3, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}},
+                                           {3, 3, {}},
+                                           {4, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}},
                                            {40, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}}}) {
         SCOPED_TRACE(c.lines);
         clearMessages();

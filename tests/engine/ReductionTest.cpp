@@ -123,6 +123,8 @@ struct RunCase {
     int32_t sectors;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class SameAsLiteralRules : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(SameAsLiteralRules, BetForBet) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace galopex {
+
+class MainWindowModel;
+class Notifier;
+
+// Imports an ASCII bet file as the list the scrutiny or the analysis works on: its bets become
+// the final list and `finalCount` their number. Returns that number, or 0 after telling the
+// user when the file cannot be read or holds no bet.
+int32_t importListToCheck(MainWindowModel& model, const std::string& path, Notifier& notifier);
+
+}  // namespace galopex
