@@ -1,24 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
+
+#include "files/AsciiBetReader.h"
 
 namespace galopex {
 
 class MainWindowModel;
 class Notifier;
 class Progress;
-
-// The most bets one ASCII file may bring.
-constexpr int32_t kMaxImportedBets = 16777216;
-
-// How the import reads. Tests lower both to reach the limit and the block seams with small
-// files; the program keeps the defaults.
-struct AsciiImportSettings {
-    int32_t maxBets = kMaxImportedBets;   // at least 1
-    size_t blockBytes = size_t{4} << 20;  // at least 1
-};
 
 // Imports an ASCII bet file (one bet "010203040506" per line, lines ended by CR LF, LF or CR)
 // as the base of the combination: the grid shows the horses that occur and the imported bets

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "reduction/PickStep.h"
+
+namespace galopex {
+namespace {
+
+// Five candidates whose coverage cells are given directly (row b uses cell b).
+struct Candidates {
+    explicit Candidates(std::vector<int32_t> values) : cover(std::move(values)) {
+        cover.insert(cover.begin(), 0);
+        for (int32_t b = 0; b < static_cast<int32_t>(cover.size()); ++b) {
+            order.push_back(b);
+            address.push_back(b);
+        }
+    }
+    Pick pick(ScanMode mode, ScanPosition& at, const int64_t* threshold = nullptr) const {
+        PickStep step(order, address, cover, static_cast<int32_t>(cover.size()) - 1, mode);
+        return step.pick(at, threshold);
+    }
+    std::vector<int32_t> cover, order;
+    std::vector<int64_t> address;
+};
+
+TEST(PickStep, TakesTheTargetAtOnceOrTheFirstLargestAfterARescan) {
+    Candidates c({2, 5, 3, 5, 1});
+    struct Case {
+        ScanMode mode;
+        int32_t p;
+        int64_t target;
+        int32_t row, nextP;
+        int64_t value, nextTarget;
+    } cases[] = {
+        // Upward from 1: row 1 raises the maximum and equals the target 2.
+        {ScanMode::Low, 1, 2, 1, 2, 2, 2},
+        // Target 9 is never met: the scan from 1 ends on the first largest, P stays.
+        {ScanMode::Low, 1, 9, 2, 1, 5, 5},
+        // From P = 3 the target 5 is met at row 4.
+        {ScanMode::Low, 3, 5, 4, 5, 5, 5},
+        // From P = 5 nothing reaches 4: rescan from 1 with target 3. Row 2 raises the maximum
+        // to 5, which is not the target, and row 3 (3) raises nothing; the rescan ends on row 2.
+        {ScanMode::Low, 5, 4, 2, 1, 5, 5},
+        // Downward mirror: from 5 the first raise equal to the target 1 is row 5.
+        {ScanMode::High, 5, 1, 5, 4, 1, 1},
+        // Downward from 2 with target 5: row 2 is taken, P moves to 1.
+        {ScanMode::High, 2, 5, 2, 1, 5, 5},
+    };
+    for (const Case& k : cases) {
+        ScanPosition at{k.p, k.target};
+        Pick got = c.pick(k.mode, at);
+        EXPECT_EQ(got.row, k.row) << k.p << "/" << k.target;
+        EXPECT_EQ(got.value, k.value) << k.p << "/" << k.target;
+        EXPECT_EQ(at.p, k.nextP) << k.p << "/" << k.target;
+        EXPECT_EQ(at.target, k.nextTarget) << k.p << "/" << k.target;
+    }
+}
+
+TEST(PickStep, ThresholdTakesTheFirstRowThatRaisesTheMaximumAndReachesIt) {
+    Candidates c({2, 4, 3, 6, 1});
+    ScanPosition at{1, 1000};
+    int64_t threshold = 3;
+    Pick got = c.pick(ScanMode::Low, at, &threshold);
+    EXPECT_EQ(got.row, 2);  // row 1 (2) is below 3; row 2 (4) raises and reaches it
+    EXPECT_EQ(at.p, 3);
+    EXPECT_EQ(at.target, 4);
+}
+
+TEST(PickStep, AnEmptyTailLowersTheMaximumBelowZero) {
+    // All rows after P are 0: the rescan starts with a maximum of −1, so a covered row at the
+    // front equal to the lowered target 0 is taken with coverage 0.
+    Candidates c({0, 3, 0, 0, 0});
+    ScanPosition at{3, 1};
+    Pick got = c.pick(ScanMode::Low, at);
+    EXPECT_EQ(got.row, 1);
+    EXPECT_EQ(got.value, 0);
+    EXPECT_EQ(at.p, 2);
+}
+
+}  // namespace
+}  // namespace galopex
