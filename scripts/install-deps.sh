@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/AnalysisCommand.h"
 #include "cli/CalculateCommand.h"
+#include "cli/OwnSystemCommand.h"
+#include "cli/ScrutinyCommand.h"
+#include "cli/SummaryCommand.h"
 #include "cli/Usage.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +23,10 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (command == "calculate") return runCalculateCommand(args);
+    if (command == "scrutiny") return runScrutinyCommand(args);
+    if (command == "analysis") return runAnalysisCommand(args);
+    if (command == "summary") return runSummaryCommand(args);
+    if (command == "own-system") return runOwnSystemCommand(args);
     std::cerr << "Orden desconocida: " << command << "\n\n" << usageText();
     return kExitUsage;
 }

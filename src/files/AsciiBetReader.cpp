@@ -61,9 +61,13 @@ class BetsWriter {
           progress_(progress),
           notifier_(notifier) {}
 
-    // Takes the 12 characters at `head`, read from line `line`. Returns false once the limit is
-    // reached: the rest of the file is not read.
+    // Takes the 12 characters at `head`, read from line `line`. Returns false for a bet beyond
+    // the limit: the rest of the file is not read. A file of exactly the limit gets no warning.
     bool add(const char* head, int64_t line) {
+        if (next_ > maxBets_) {
+            notifier_.warning("SOLO SE PUEDEN IMPORTAR " + std::to_string(maxBets_) + " APUESTAS");
+            return false;
+        }
         if (next_ > list_.capacity()) grow();
         uint8_t* row = list_.row(next_);
         for (int p = 1; p <= kPositions; ++p) {
@@ -76,9 +80,8 @@ class BetsWriter {
             ++occurrences_[value][p];
         }
         if (next_ % kProgressStep == 0) progress_.setImported(next_);
-        if (++next_ <= maxBets_) return true;
-        notifier_.warning("SOLO SE PUEDEN IMPORTAR " + std::to_string(maxBets_) + " APUESTAS");
-        return false;
+        ++next_;
+        return true;
     }
 
     int32_t count() const { return next_ - 1; }

@@ -62,8 +62,8 @@ class AsciiBetFile {
 
     // Reads every bet into `bets` (allocated afresh, sized from the file length) and counts
     // them into `occurrences` (emptied first). Shows progress every 1000 bets and warns once
-    // the limit of `settings` is reached. Throws AsciiReadFailure on a read error or a field
-    // that is not a number, std::bad_alloc when memory runs out.
+    // a bet beyond the limit of `settings` is met. Throws AsciiReadFailure on a read error or a
+    // field that is not a number, std::bad_alloc when memory runs out.
     AsciiBetsRead readBets(BetList& bets, HorseOccurrences& occurrences,
                            const AsciiImportSettings& settings, Progress& progress,
                            Notifier& notifier);

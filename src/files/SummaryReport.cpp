@@ -1,0 +1,75 @@
+#include "files/SummaryReport.h"
+
+#include "checking/CheckingReport.h"
+#include "checking/RaceLabels.h"
+#include "core/MainWindowModel.h"
+#include "files/BaseValueText.h"
+#include "files/SummaryFilters.h"
+#include "printing/ProgramIdentity.h"
+#include "printing/Utf8Text.h"
+
+namespace galopex {
+
+namespace {
+
+using basefile::BaseLines;
+using basefile::twoDigits;
+
+// " - " starts at column 16 whatever the title.
+constexpr size_t kTitleWidth = 15;
+
+std::string combinationName(const MainWindowModel& model) {
+    return model.baseSource == 0 ? model.baseFileName : model.asciiFileName;
+}
+
+// After an import or a calculation the bets played are the list shown beside
+// "Apu. reducción :"; before either, the developed bets.
+int32_t betsPlayed(const MainWindowModel& model) {
+    if (model.state().importedCount > 0 || model.reductionShown > 0) return model.reductionShown;
+    return model.state().totalDev;
+}
+
+std::string forecastLine(const ForecastGrid& grid, int p) {
+    std::string line(kRaceLabels[p - 1]);
+    size_t length = utf8Length(line);
+    if (length < kTitleWidth) line.append(kTitleWidth - length, ' ');
+    line += " - ";
+    for (int h = 1; h <= kHorses; ++h)
+        if (grid.isMarked(p, h)) line += twoDigits(h) + " ";
+    return line;
+}
+
+void addHeader(BaseLines& lines, const MainWindowModel& model) {
+    std::string bets = std::to_string(betsPlayed(model));
+    lines.add("RESUMEN");
+    lines.add(std::string("Programa : GALOPEX ") + kProgramVersion);
+    lines.add(std::string("Web      : ") + kPublisherWeb);
+    lines.add("");
+    lines.add("Nombre combinación : " + combinationName(model));
+    lines.add("Nº de Apuestas     : " + bets);
+    lines.add("Precio             : " + bets + " Euros");
+    lines.add("");
+}
+
+void addForecast(BaseLines& lines, const ForecastGrid& grid) {
+    lines.add("PRONOSTICO");
+    lines.add("");
+    for (int p = 1; p <= kPositions; ++p) lines.add(forecastLine(grid, p));
+    lines.add("");
+}
+
+}  // namespace
+
+std::string summaryText(const MainWindowModel& model) {
+    BaseLines lines;
+    addHeader(lines, model);
+    addForecast(lines, model.grid);
+    addSummaryFilters(lines, model.state().conditions);
+    return lines.text() + "\r\n";
+}
+
+bool writeSummaryReport(const MainWindowModel& model, const std::string& path, Notifier& notifier) {
+    return writeCheckingReport(path, summaryText(model), notifier);
+}
+
+}  // namespace galopex

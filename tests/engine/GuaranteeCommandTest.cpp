@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CliRun.h"
+
+namespace galopex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::runCli;
+
+const std::string kFixtures = GALOPEX_FIXTURES_DIR;
+
+class CliGuarantees : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("LC_ALL", "C", 1);  // the decimal point, whatever the machine's settings
+        dir = fs::temp_directory_path() / ("galopex_guar_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        report = (dir / "garantias.txt").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    const std::string base = "--base '" + kFixtures + "/guarantees_base.xml'";
+    const std::string bets = "'" + kFixtures + "/guarantees_bets.txt'";
+    fs::path dir;
+    std::string report;
+};
+
+// Two results, one equal to the only bet and one a position away from it.
+TEST_F(CliGuarantees, PrintsTheSummaryAndWritesTheReport) {
+    test::CliResult r = runCli("guarantees " + bets + " " + base + " --report '" + report + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "050.000% al 5  1-1 de 5, 0-0 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1\n"
+              "100.000% al 4  1-1 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1\n"
+              "100.000% al 3\n"
+              "100.000% al 2\n"
+              "100.000% al 1\n");
+    EXPECT_EQ(readFile(report), readFile(kFixtures + "/guarantees_cli_report.txt"));
+}
+
+TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"guarantees " + bets, 2, "falta --base"},
+        {"guarantees " + base, 2, "falta el fichero de apuestas"},
+        {"guarantees " + bets + " " + base + " --universe todo", 2, "--universe"},
+        {"guarantees " + bets + " --base '" + (dir / "no.xml").string() + "'", 1, "FICHERO"},
+        {"guarantees '" + (dir / "no.txt").string() + "' " + base, 1,
+         "ERROR AL IMPORTAR EL FICHERO"},
+        {"guarantees " + bets + " " + base + " --report '" + (dir / "no" / "r.txt").string() + "'",
+         1, "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("},
+    };
+    for (const Case& c : cases) {
+        test::CliResult r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace galopex

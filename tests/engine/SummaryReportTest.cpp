@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CliRun.h"
+#include "RecordingNotifier.h"
+#include "core/MainWindowModel.h"
+#include "files/BaseReader.h"
+#include "files/ReportFile.h"
+#include "files/SummaryReport.h"
+#include "printing/ProgramIdentity.h"
+
+namespace galopex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+
+const std::string kFixtures = GALOPEX_FIXTURES_DIR;
+
+// The expected report of a fixture, with the program's version and web address filled in.
+std::string expectedReport(const std::string& name) {
+    std::string text = readFile(kFixtures + "/" + name);
+    auto fill = [&](const std::string& mark, const std::string& value) {
+        size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), value);
+    };
+    fill("@VERSION@", kProgramVersion);
+    fill("@WEB@", kPublisherWeb);
+    return text;
+}
+
+class SummaryReport : public ::testing::Test {
+  protected:
+    void TearDown() override { fs::remove(path); }
+
+    // The lines of the summary that start with `start`.
+    std::string lineStarting(const std::string& start) const {
+        std::string text = summaryText(model);
+        size_t at = text.find("\r\n" + start);
+        if (at == std::string::npos) return {};
+        at += 2;
+        return text.substr(at, text.find("\r\n", at) - at);
+    }
+
+    AppState state;
+    MainWindowModel model{state};
+    test::RecordingNotifier notifier;
+    std::string path =
+        (fs::temp_directory_path() / ("galopex-summary-" + std::to_string(::getpid()) + ".txt"))
+            .string();
+};
+
+TEST_F(SummaryReport, WritesTheFixturesByteForByte) {
+    for (const char* name : {"summary_plain", "summary_filters"}) {
+        SCOPED_TRACE(name);
+        AppState fresh;
+        MainWindowModel loaded(fresh);
+        BaseLoadResult result = loadBase(loaded, kFixtures + "/" + name + ".xml");
+        ASSERT_FALSE(result.fileUnreadable);
+        ASSERT_TRUE(writeSummaryReport(loaded, path, notifier));
+        EXPECT_EQ(readFile(path), expectedReport(std::string(name) + ".txt"));
+    }
+    EXPECT_TRUE(notifier.errors.empty());
+}
+
+TEST_F(SummaryReport, CountsTheBetsOfTheLastStep) {
+    struct Case {
+        const char* step;
+        int32_t totalDev, importedCount, reductionShown;
+        const char* bets;
+    };
+    for (const Case& c :
+         {Case{"before any calculation", 36, 0, 0, "36"},
+          Case{"after a calculation", 36, 0, 5, "5"}, Case{"after an import", 0, 12, 12, "12"}}) {
+        SCOPED_TRACE(c.step);
+        state.totalDev = c.totalDev;
+        state.importedCount = c.importedCount;
+        model.reductionShown = c.reductionShown;
+        EXPECT_EQ(lineStarting("Nº de Apuestas"), std::string("Nº de Apuestas     : ") + c.bets);
+        EXPECT_EQ(lineStarting("Precio"), std::string("Precio             : ") + c.bets + " Euros");
+    }
+}
+
+TEST_F(SummaryReport, NamesTheCombinationAfterItsBaseSource) {
+    model.baseFileName = "domingo.xml";
+    model.asciiFileName = "apuestas.txt";
+    EXPECT_EQ(lineStarting("Nombre"), "Nombre combinación : domingo.xml");
+    model.baseSource = 1;
+    EXPECT_EQ(lineStarting("Nombre"), "Nombre combinación : apuestas.txt");
+}
+
+TEST_F(SummaryReport, ActiveTwinsWithoutPairsGiveOnlyTheirTitles) {
+    state.conditions.filterActive[kTwinsSwitch] = 1;
+    std::string text = summaryText(model);
+    std::string ending =
+        " Colocado       - \r\n\r\nFILTROS\r\nFiltro GEMELAS:\r\n"
+        "Gemelas seleccionadas\r\n\r\n";
+    ASSERT_GE(text.size(), ending.size());
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+TEST_F(SummaryReport, TellsWhenTheFileCannotBeWritten) {
+    EXPECT_FALSE(writeSummaryReport(model, "/nonexistent-folder/GALOPEX_RESUMEN.txt", notifier));
+    ASSERT_EQ(notifier.errors.size(), 1u);
+    EXPECT_EQ(notifier.errors[0].rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0), 0u);
+    EXPECT_EQ(notifier.errors[0].back(), ')');
+}
+
+TEST(SummaryCli, WritesTheReportOfAnImportedBase) {
+    fs::path dir =
+        fs::temp_directory_path() / ("galopex_summary_cli_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string bets = (dir / "jugadas.txt").string();
+    std::string report = (dir / "resumen.txt").string();
+    { std::ofstream(bets, std::ios::binary) << "010305070911\r\n020305070911\r\n"; }
+    test::CliResult r = test::runCli("summary '" + kFixtures + "/summary_filters.xml' --import '" +
+                                     bets + "' --report '" + report + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, report + "\n");
+    std::string text = readFile(report);
+    // The imported bets, their name and their horses; the conditions of the base.
+    for (const char* line :
+         {"Nombre combinaci\xF3n : jugadas.txt\r\n", "N\xBA de Apuestas     : 2\r\n",
+          " Carrera 1      - 01 02 \r\n", " Colocado       - 11 \r\n", "Filtro GEMELAS:\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace galopex
