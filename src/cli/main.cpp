@@ -4,6 +4,7 @@
 
 #include "cli/AnalysisCommand.h"
 #include "cli/CalculateCommand.h"
+#include "cli/GuaranteesCommand.h"
 #include "cli/OwnSystemCommand.h"
 #include "cli/ScrutinyCommand.h"
 #include "cli/SummaryCommand.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (command == "calculate") return runCalculateCommand(args);
     if (command == "scrutiny") return runScrutinyCommand(args);
     if (command == "analysis") return runAnalysisCommand(args);
+    if (command == "guarantees") return runGuaranteesCommand(args);
     if (command == "summary") return runSummaryCommand(args);
     if (command == "own-system") return runOwnSystemCommand(args);
     std::cerr << "Orden desconocida: " << command << "\n\n" << usageText();

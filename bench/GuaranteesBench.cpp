@@ -1,0 +1,74 @@
+// Speed of the guarantees: a development of one million results against a list of 5,000 bets.
+// Figures are printed, never asserted.
+
+#include <benchmark/benchmark.h>
+
+#include "core/MainWindowModel.h"
+#include "core/Progress.h"
+#include "guarantees/GuaranteeCalculation.h"
+#include "guarantees/GuaranteeUniverse.h"
+
+using namespace galopex;
+
+namespace {
+
+constexpr int32_t kListSize = 5000;
+
+// Ten horses at each of the six positions: 10^6 results, the colocado compared as well.
+void markMillion(MainWindowModel& model) {
+    for (int p = 1; p <= kPositions; ++p)
+        for (int h = 1; h <= 10; ++h) model.clickCell(p, h);
+}
+
+// Bets drawn over horses 1..`horses` at every position.
+BetList randomList(int horses) {
+    BetList list;
+    list.allocate(kListSize);
+    uint32_t seed = 12345;
+    for (int32_t k = 1; k <= kListSize; ++k)
+        for (int p = 1; p <= kPositions; ++p) {
+            seed = seed * 1664525u + 1013904223u;
+            list.at(k, p) = static_cast<uint8_t>((seed >> 20) % horses + 1);
+        }
+    return list;
+}
+
+void runGuarantees(benchmark::State& bench, UniverseKind kind, int listHorses) {
+    AppState state;
+    MainWindowModel model(state);
+    markMillion(model);
+    const BetList list = randomList(listHorses);
+    Progress progress;
+    GuaranteeStats stats;
+    for (auto _ : bench) {
+        GuaranteeUniverse universe(model, kind);
+        GuaranteeCalculation calculation(universe, list, kListSize, comparedPositions(model),
+                                         progress);
+        calculation.run(stats);
+        benchmark::DoNotOptimize(stats.count);
+    }
+    bench.counters["results"] = stats.results;
+    bench.counters["results/s"] = benchmark::Counter(static_cast<double>(stats.results),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The list's horses are those of the forecast: every count table is a plain array.
+void BM_TotalMillionAgainst5000(benchmark::State& bench) {
+    runGuarantees(bench, UniverseKind::Total, 10);
+}
+// The list spreads over all 20 horses: the widest count tables keep only what occurs.
+void BM_TotalMillionAgainst5000Over20Horses(benchmark::State& bench) {
+    runGuarantees(bench, UniverseKind::Total, 20);
+}
+// The conditioned universe: the development is conditioned slice by slice as well.
+void BM_ConditionedMillionAgainst5000(benchmark::State& bench) {
+    runGuarantees(bench, UniverseKind::Conditioned, 10);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TotalMillionAgainst5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalMillionAgainst5000Over20Horses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConditionedMillionAgainst5000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
