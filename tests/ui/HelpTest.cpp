@@ -1,0 +1,199 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "FakeDialogsMessageBoxes.h"
+#include "FakeHelpDocumentOpener.h"
+#include "printing/ProgramIdentity.h"
+#include "ui/AuthorDialog.h"
+#include "ui/HelpActions.h"
+#include "ui/QtMessageBoxes.h"
+
+using galopex::AuthorDialog;
+using galopex::QtMessageBoxes;
+using galopex::test::FakeDialogsMessageBoxes;
+using galopex::test::FakeHelpDocumentOpener;
+using galopex::test::ShownMessage;
+
+namespace {
+
+const ShownMessage kManualMissing{
+    "error", "GALOPEX", "ERROR: FICHERO DE AYUDA(ayudaGalopex.pdf) NO ENCONTRADO O ERRONEO"};
+const ShownMessage kManualWrong{"error", "GALOPEX", "ERROR: FICHERO DE AYUDA ERRONEO"};
+
+struct SeenBox {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton preselected = QMessageBox::NoButton;
+};
+
+// Waits for the box the code under test opens, notes what it shows and answers it.
+void answerNextBox(SeenBox& seen, const std::function<void(QMessageBox&)>& answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
+                box->standardButton(box->defaultButton())};
+        answer(*box);
+    });
+    poll->start(10);
+}
+
+std::function<void(QMessageBox&)> press(QMessageBox::StandardButton button) {
+    return [button](QMessageBox& box) { box.button(button)->click(); };
+}
+
+void mouse(QWidget* widget, QEvent::Type type) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aMissingManualIsReported_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("not found anywhere") << QString();
+        QTest::newRow("gone since") << QStringLiteral("/no/such/folder/ayudagalopex.pdf");
+    }
+    void aMissingManualIsReported() {
+        QFETCH(QString, path);
+        FakeDialogsMessageBoxes boxes;
+        FakeHelpDocumentOpener opener;
+        galopex::openManual(path.toStdString(), opener, boxes);
+        QCOMPARE(boxes.shown, std::vector<ShownMessage>{kManualMissing});
+        QVERIFY(opener.opened.empty());
+    }
+
+    void aManualTheViewerRefusesIsReported() {
+        QTemporaryDir folder;
+        const std::string path = folder.filePath(QStringLiteral("ayudagalopex.pdf")).toStdString();
+        QVERIFY(QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly));
+        FakeDialogsMessageBoxes boxes;
+        FakeHelpDocumentOpener opener(false);
+        galopex::openManual(path, opener, boxes);
+        QCOMPARE(opener.opened, std::vector<std::string>{path});
+        QCOMPARE(boxes.shown, std::vector<ShownMessage>{kManualWrong});
+    }
+
+    // Beside the executable first, then in the data folder of the install (<prefix>/share).
+    void theManualIsFoundBesideTheProgramOrInstalled_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("beside") << QStringLiteral(".");
+        QTest::newRow("installed") << QStringLiteral("../share/galopex");
+    }
+    void theManualIsFoundBesideTheProgramOrInstalled() {
+        QFETCH(QString, folder);
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        QVERIFY(programFolder.mkpath(folder));
+        const QString path =
+            QDir::cleanPath(programFolder.filePath(folder + QStringLiteral("/ayudagalopex.pdf")));
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        const std::string found = galopex::manualPath();
+        FakeDialogsMessageBoxes boxes;
+        FakeHelpDocumentOpener opener;
+        galopex::openManual(opener, boxes);
+        QFile::remove(path);
+        if (folder != QStringLiteral(".")) programFolder.rmpath(folder);  // only emptied ones go
+
+        QCOMPARE(QString::fromStdString(found), path);
+        QCOMPARE(opener.opened, std::vector<std::string>{found});
+        QVERIFY(boxes.shown.empty());
+    }
+
+    void aboutShowsNameVersionDateAndWeb() {
+        FakeDialogsMessageBoxes boxes;
+        galopex::showAbout(boxes);
+        const std::string text = std::string("GALOPEX\r\n\r\nVersión : ") + GALOPEX_VERSION +
+                                 "\r\nFecha : 17/12/2007\r\n" + galopex::kPublisherWeb;
+        QCOMPARE(boxes.shown, (std::vector<ShownMessage>{{"information", "GALOPEX", text}}));
+    }
+
+    void errorsAndWarningsShowTheirIconAndOk() {
+        QtMessageBoxes boxes;
+        SeenBox seen;
+        answerNextBox(seen, press(QMessageBox::Ok));
+        boxes.error("ERROR: uno\r\ndos");
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.title, QStringLiteral("GALOPEX"));
+        QCOMPARE(seen.text, QStringLiteral("ERROR: uno\ndos"));
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        answerNextBox(seen, press(QMessageBox::Ok));
+        boxes.warning("AVISO : tres");
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.title, QStringLiteral("GALOPEX"));
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void questionsOfferYesAndNoWithNoPreselected() {
+        QtMessageBoxes boxes;
+        SeenBox seen;
+        answerNextBox(seen, press(QMessageBox::Yes));
+        QVERIFY(boxes.ask("¿ Desea continuar de todas formas ?"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.title, QStringLiteral("GALOPEX"));
+        QCOMPARE(seen.text, QStringLiteral("¿ Desea continuar de todas formas ?"));
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.preselected, QMessageBox::No);
+
+        answerNextBox(seen, press(QMessageBox::No));
+        QVERIFY(!boxes.ask("otra"));
+        answerNextBox(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        QVERIFY(!boxes.ask("y otra"));
+    }
+
+    void informationCarriesItsOwnTitle() {
+        QtMessageBoxes boxes;
+        SeenBox seen;
+        answerNextBox(seen, press(QMessageBox::Ok));
+        boxes.information("GALOPEX", galopex::aboutText());
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.title, QStringLiteral("GALOPEX"));
+        QVERIFY(seen.text.startsWith(QStringLiteral("GALOPEX\n\nVersión : ")));
+    }
+
+    void creditsButtonLightsUpAndCloses() {
+        AuthorDialog credits;
+        credits.show();
+        auto* icons = credits.findChild<QLabel*>(QStringLiteral("picICONOS"));
+        auto* normal = credits.findChild<QLabel*>(QStringLiteral("cmdVolver_0"));
+        auto* lit = credits.findChild<QLabel*>(QStringLiteral("cmdVolver_1"));
+        auto* emblem = credits.findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(icons && normal && lit && emblem);
+        QVERIFY(!emblem->pixmap().isNull() && !icons->pixmap().isNull());
+        QVERIFY(normal->isVisible() && !lit->isVisible());
+
+        mouse(normal, QEvent::MouseMove);
+        QVERIFY(lit->isVisible() && !normal->isVisible());
+        mouse(icons, QEvent::MouseButtonPress);
+        QVERIFY(normal->isVisible() && !lit->isVisible());
+        QVERIFY(credits.isVisible());
+
+        mouse(normal, QEvent::MouseButtonPress);
+        mouse(normal, QEvent::MouseButtonRelease);
+        QVERIFY(!credits.isVisible());
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "HelpTest.moc"
