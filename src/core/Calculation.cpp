@@ -26,7 +26,7 @@ const char* const kNoMemory =
 
 }  // namespace
 
-bool Calculation::run() {
+bool Calculation::confirm() {
     if (state_.totalDev == 0 && state_.importedCount == 0) {
         notifier_.error(kNothingToDevelop);
         return false;
@@ -35,9 +35,12 @@ bool Calculation::run() {
     const int m6 = model_.grid.markedCount(kColocado);
     if (m6 == 1) model_.reduceColocado = true;
     const int reductionType = model_.options.typeIndex;
-    if (reductionType > 0 && model_.reduceColocado && m6 > 1 && !notifier_.ask(kColocadoQuestion))
-        return false;
+    return !(reductionType > 0 && model_.reduceColocado && m6 > 1 &&
+             !notifier_.ask(kColocadoQuestion));
+}
 
+bool Calculation::execute() {
+    const int reductionType = model_.options.typeIndex;
     progress_.clearStop();
     progress_.setPercent(0);
     cycles_ = 0;

@@ -20,7 +20,14 @@ class Calculation {
 
     // Returns true when the calculation ran to its end (a stop still counts: the best list so
     // far is the result). False after a message that ended it, or a No to the question.
-    bool run();
+    bool run() { return confirm() && execute(); }
+
+    // The checks and the colocado question that come before any work. The window runs them on
+    // its own thread, so the question is asked there, and then hands execute() to a worker.
+    bool confirm();
+    // Everything after the question, with the options confirm() saw; it asks nothing, it only
+    // reports errors, so it may run with another notifier.
+    bool execute();
 
     int64_t cycles() const { return cycles_; }
 

@@ -88,4 +88,25 @@ bool MainWindowModel::switchBaseSource(int index, Notifier& notifier) {
     return true;
 }
 
+std::string MainWindowModel::handOverFinalList() {
+    if (state_.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
+    if (reductionShown == 0) return "ERROR: No hay apuestas generadas.";
+    state_.finalCount = reductionShown;
+    return {};
+}
+
+bool MainWindowModel::enterOwnSystems(Notifier& notifier) {
+    if (conditionedShown > 0 &&
+        !notifier.ask("Ha habido cambios en su pronóstico y estos se perderán si decide entrar "
+                      "en la sección Sistemas Propios, ¿ desea continuar de todas formas ?"))
+        return false;
+    clearGrid();
+    resetCounters();
+    state_.resetConditions();
+    cyclesText = "0";
+    asciiFileName.clear();
+    baseFileName.clear();
+    return true;
+}
+
 }  // namespace galopex

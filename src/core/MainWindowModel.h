@@ -56,6 +56,14 @@ class MainWindowModel {
     // No to losing a calculation; nothing changes then.
     bool switchBaseSource(int index, Notifier& notifier);
 
+    // The checks before a window that works on the final list (guarantees, scrutiny, print,
+    // analysis). Returns the error to show, or empty text after handing the shown reduction
+    // count over as finalCount.
+    std::string handOverFinalList();
+    // Entering the own systems: asks before losing a calculation (false on No, nothing changes)
+    // and then leaves an empty grid, counters and conditions, "0" cycles and no file names.
+    bool enterOwnSystems(Notifier& notifier);
+
   private:
     void countColocado();
     AppState& state_;

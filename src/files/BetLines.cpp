@@ -55,14 +55,16 @@ std::string betLinesText(const BetList& list, int32_t count) {
     return text;
 }
 
+std::string betLinesProblem(const AppState& state, int32_t shownCount) {
+    if (state.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
+    if (shownCount <= 0) return "ERROR: No hay apuestas generadas";
+    return {};
+}
+
 bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
                   Notifier& notifier) {
-    if (state.totalDev == 0) {
-        notifier.error("ERROR: Apuestas TOTALES igual a 0.");
-        return false;
-    }
-    if (shownCount <= 0) {
-        notifier.error("ERROR: No hay apuestas generadas");
+    if (std::string problem = betLinesProblem(state, shownCount); !problem.empty()) {
+        notifier.error(problem);
         return false;
     }
     std::string description;

@@ -16,6 +16,10 @@ std::string betLine(const uint8_t* bet);
 // Bets 1..count of `list`, one line each with CR LF after it. Never reads beyond the list.
 std::string betLinesText(const BetList& list, int32_t count);
 
+// Why bets 1..shownCount of the final list cannot be given out (saved or viewed): the message
+// to show, or empty text when they can.
+std::string betLinesProblem(const AppState& state, int32_t shownCount);
+
 // Saves bets 1..shownCount of the final list as ASCII lines to `path`, replacing the file only
 // once it is completely written. Returns false after telling the user when there is nothing to
 // save or the file cannot be written.

@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "core/AppState.h"
+#include "ui/DesktopDocumentOpener.h"
+#include "ui/GenericFileChooser.h"
+#include "ui/MainWindow.h"
+#include "ui/QtMessageBoxes.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("galopex"));
+    galopex::AppState state;
+    galopex::QtMessageBoxes boxes;
+    galopex::GenericFileChooser chooser(boxes);
+    galopex::DesktopDocumentOpener opener;
+    galopex::MainWindow window(state, boxes, chooser, opener);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,60 @@
+#include "ui/KeyFilters.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace galopex {
+
+namespace {
+
+constexpr char16_t kBackspace = 0x08;
+constexpr char16_t kEscape = 0x1b;
+constexpr char16_t kCarriageReturn = 0x0d;
+
+// Keys that move the focus or the cursor are not typing, whatever text Qt gives them.
+bool movesOnly(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return true;
+        default:
+            return key.text().isEmpty();
+    }
+}
+
+}  // namespace
+
+NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, Kind kind) {
+    auto* filter = new NumericKeyFilter(kind, box);
+    box->installEventFilter(filter);
+    return filter;
+}
+
+NumericKeyFilter::Verdict NumericKeyFilter::judge(QChar typed, bool boxEmpty) const {
+    const char16_t c = typed.unicode();
+    if ((c >= u'0' && c <= u'9') || c == kBackspace || c == kEscape) return Verdict::Accept;
+    if (c == kCarriageReturn && kind_ == Kind::DigitsAndEnter) return Verdict::Accept;
+    if ((c == u'+' || c == u'-') && kind_ == Kind::Signed)
+        return boxEmpty ? Verdict::Accept : Verdict::Drop;
+    return Verdict::DropWithBeep;
+}
+
+bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (movesOnly(key)) return false;
+    // Enter comes as the keypad's Enter too; both type a carriage return.
+    QChar typed = key.text().at(0);
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) typed = QChar(kCarriageReturn);
+    const auto* box = qobject_cast<const QLineEdit*>(watched);
+    const Verdict verdict = judge(typed, box == nullptr || box->text().isEmpty());
+    if (verdict == Verdict::DropWithBeep) {
+        QApplication::beep();
+        emit refused();
+    }
+    return verdict != Verdict::Accept;
+}
+
+}  // namespace galopex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+namespace galopex {
+
+class DocumentOpener;
+class FileChooser;
+class MainWindowModel;
+class MessageBoxes;
+
+// The file buttons of the main window: the XML base (save, load), the ASCII import, the bets
+// saved or viewed as ASCII lines, and the summary report. Each asks for its file, calls the
+// engine and says when the model changed.
+class MainBaseFiles : public QObject {
+    Q_OBJECT
+
+  public:
+    MainBaseFiles(MainWindowModel& model, MessageBoxes& boxes, FileChooser& chooser,
+                  DocumentOpener& opener, QObject* parent = nullptr);
+
+    void saveBase();
+    void openBase();
+    void importBets();
+    void saveBets();
+    void viewBets();
+    void showSummary();
+
+  signals:
+    void modelChanged();
+
+  private:
+    // The chosen file: fileDialogName in the folder the dialog left in fileDialogDir.
+    std::string chosenPath() const;
+    void openInViewer(const std::string& path);
+
+    MainWindowModel& model_;
+    MessageBoxes& boxes_;
+    FileChooser& chooser_;
+    DocumentOpener& opener_;
+};
+
+}  // namespace galopex

@@ -1,0 +1,24 @@
+#include "ui/MainDeferredMessages.h"
+
+namespace galopex {
+
+void MainDeferredMessages::keep(Kind kind, const std::string& text) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    messages_.push_back({kind, text});
+}
+
+void MainDeferredMessages::replay(Notifier& shown) {
+    std::vector<Message> messages;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        messages.swap(messages_);
+    }
+    for (const Message& message : messages) {
+        if (message.kind == Kind::Error)
+            shown.error(message.text);
+        else
+            shown.warning(message.text);
+    }
+}
+
+}  // namespace galopex

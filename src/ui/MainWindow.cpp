@@ -1,0 +1,211 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "printing/PrinterConfiguration.h"
+#include "printing/ProgramIdentity.h"
+#include "ui/BaseSourcePanel.h"
+#include "ui/CommandsPanel.h"
+#include "ui/ForecastPanel.h"
+#include "ui/MainBaseFiles.h"
+#include "ui/MainCalculation.h"
+#include "ui/MainOtherWindows.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProcessPanel.h"
+#include "ui/ReductionOptionsPanel.h"
+#include "ui/WinningColumnPanel.h"
+
+namespace galopex {
+
+namespace {
+
+const char* const kEdition = "Profesional";
+const char* const kLeaveUnsaved =
+    "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?";
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& chooser,
+                       DocumentOpener& opener, QWidget* parent)
+    : QMainWindow(parent), state_(state), model_(state), boxes_(boxes) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(QStringLiteral("GALOPEX %1 %2")
+                       .arg(QString::fromUtf8(kEdition), QString::fromUtf8(kProgramVersion)));
+    calculation_ = new MainCalculation(model_, boxes_, this);
+    files_ = new MainBaseFiles(model_, boxes_, chooser, opener, this);
+    others_ = new MainOtherWindows(model_, boxes_, opener, this);
+    startUp();
+    buildPanels();
+    connectForecast();
+    connectFiles();
+    connectCommands();
+    connectCalculation();
+    showModel();
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::calculating() const {
+    return calculation_->running();
+}
+
+void MainWindow::startUp() {
+    state_.resetWinningColumn();
+    model_.clearGrid();
+    state_.resetConditions();
+    readPrinterConfiguration(state_);
+    model_.reduceColocado = model_.options.reduceColocadoChecked;
+    state_.baseSaved = true;
+}
+
+void MainWindow::buildPanels() {
+    auto* central = new QWidget;
+    auto* columns = new QHBoxLayout;
+    forecast_ = new ForecastPanel;
+    // Its width stays put when the base source hides the counts under the grid.
+    forecast_->setFixedWidth(forecast_->sizeHint().width());
+    columns->addWidget(forecast_);
+    columns->addWidget(buildRightColumn(), 1);
+    commands_ = new CommandsPanel;
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(columns, 1);
+    layout->addWidget(commands_);
+    setCentralWidget(central);
+}
+
+QWidget* MainWindow::buildRightColumn() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    base_ = new BaseSourcePanel;
+    options_ = new ReductionOptionsPanel(model_.options);
+    winning_ = new WinningColumnPanel(model_.winningColumnLists);
+    process_ = new ProcessPanel;
+    summary_ = new QToolButton;
+    summary_->setObjectName(QStringLiteral("cmdVerResumen"));
+    summary_->setToolTip(QStringLiteral(
+        "Muestra en el Bloc de Notas un mini resumen de la combinación BASE y sus filtros "
+        "activos"));
+    summary_->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    summary_->setText(QStringLiteral("Resumen"));
+    summary_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(base_);
+    layout->addWidget(options_);
+    layout->addWidget(winning_);
+    layout->addWidget(process_);
+    layout->addWidget(summary_, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return column;
+}
+
+void MainWindow::connectForecast() {
+    connect(forecast_, &ForecastPanel::cellClicked, this, [this](int p, int h) {
+        model_.clickCell(p, h);
+        showForecastAndCounters();
+    });
+    connect(forecast_, &ForecastPanel::selectAllClicked, this, [this] {
+        model_.selectAll();
+        showForecastAndCounters();
+    });
+    connect(forecast_, &ForecastPanel::clearAllClicked, this, [this] {
+        model_.clearAll();
+        showForecastAndCounters();
+    });
+    connect(forecast_, &ForecastPanel::colocadoClicked, this, [this](bool on) {
+        model_.setReduceColocadoChecked(on);
+        showForecastAndCounters();
+    });
+    connect(forecast_, &ForecastPanel::twinsClicked, others_, &MainOtherWindows::openTwins);
+    connect(forecast_, &ForecastPanel::authorRequested, others_, &MainOtherWindows::showAuthor);
+}
+
+void MainWindow::connectFiles() {
+    connect(base_, &BaseSourcePanel::sourceChosen, this, &MainWindow::chooseBaseSource);
+    connect(base_, &BaseSourcePanel::saveBaseClicked, files_, &MainBaseFiles::saveBase);
+    connect(base_, &BaseSourcePanel::openBaseClicked, files_, &MainBaseFiles::openBase);
+    connect(base_, &BaseSourcePanel::importClicked, files_, &MainBaseFiles::importBets);
+    connect(process_, &ProcessPanel::saveBetsClicked, files_, &MainBaseFiles::saveBets);
+    connect(process_, &ProcessPanel::viewBetsClicked, files_, &MainBaseFiles::viewBets);
+    connect(summary_, &QToolButton::clicked, files_, &MainBaseFiles::showSummary);
+    connect(files_, &MainBaseFiles::modelChanged, this, &MainWindow::showModel);
+}
+
+void MainWindow::connectCommands() {
+    connect(commands_, &CommandsPanel::filtersClicked, others_, &MainOtherWindows::openFilters);
+    connect(commands_, &CommandsPanel::analysisClicked, others_, &MainOtherWindows::openAnalysis);
+    connect(commands_, &CommandsPanel::ownSystemsClicked, others_,
+            &MainOtherWindows::openOwnSystems);
+    connect(commands_, &CommandsPanel::printClicked, others_, &MainOtherWindows::openPrint);
+    connect(commands_, &CommandsPanel::guaranteesClicked, others_,
+            &MainOtherWindows::openGuarantees);
+    connect(commands_, &CommandsPanel::scrutinyClicked, others_, &MainOtherWindows::openScrutiny);
+    connect(commands_, &CommandsPanel::helpClicked, others_, &MainOtherWindows::openHelp);
+    connect(commands_, &CommandsPanel::aboutClicked, others_, &MainOtherWindows::showAbout);
+    connect(others_, &MainOtherWindows::modelChanged, this, &MainWindow::showModel);
+}
+
+void MainWindow::connectCalculation() {
+    connect(commands_, &CommandsPanel::calculateClicked, calculation_, &MainCalculation::calculate);
+    connect(process_, &ProcessPanel::stopClicked, calculation_, &MainCalculation::stop);
+    connect(calculation_, &MainCalculation::started, this, [this] { setRunning(true); });
+    connect(calculation_, &MainCalculation::progressed, process_, &ProcessPanel::showProgress);
+    connect(calculation_, &MainCalculation::finished, this, [this] {
+        setRunning(false);
+        showModel();
+    });
+}
+
+void MainWindow::showForecastAndCounters() {
+    forecast_->showForecast(model_);
+    process_->showCounters(model_);
+}
+
+void MainWindow::showModel() {
+    showForecastAndCounters();
+    options_->showOptions();
+    winning_->showLists();
+    base_->showFileNames(QString::fromStdString(model_.baseFileName),
+                         QString::fromStdString(model_.asciiFileName));
+    base_->showSource(model_.baseSource);
+    process_->showSource(model_.baseSource);
+    forecast_->showSource(model_.baseSource);
+}
+
+void MainWindow::chooseBaseSource(int index) {
+    if (baseSwitchSuspended_) {
+        baseSwitchSuspended_ = false;
+        return;
+    }
+    if (!model_.switchBaseSource(index, boxes_)) {
+        baseSwitchSuspended_ = true;
+        base_->selectSource(index == 0 ? 1 : 0);
+        return;
+    }
+    showModel();
+}
+
+// Everything but "Detener" is out of reach while the worker owns the model.
+void MainWindow::setRunning(bool running) {
+    for (QWidget* panel : {static_cast<QWidget*>(commands_), static_cast<QWidget*>(base_),
+                           static_cast<QWidget*>(winning_), static_cast<QWidget*>(options_),
+                           static_cast<QWidget*>(summary_)})
+        panel->setEnabled(!running);
+    forecast_->setRunning(running, model_.baseSource);
+    process_->setRunning(running);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (calculating() || (!state_.baseSaved && !boxes_.ask(kLeaveUnsaved))) {
+        event->ignore();
+        return;
+    }
+    state_.releaseLists();
+    writePrinterConfiguration(state_);
+    event->accept();
+}
+
+}  // namespace galopex

@@ -1,0 +1,169 @@
+#include "ui/ProcessPanel.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/MainWindowModel.h"
+#include "core/Progress.h"
+
+namespace galopex {
+
+namespace {
+
+constexpr int kBarHeight = 14;
+
+QLabel* makeFigure(const char* name) {
+    auto* label = new QLabel(QStringLiteral("0"));
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(100);
+    return label;
+}
+
+QString number(int64_t value) {
+    return QString::number(value);
+}
+
+}  // namespace
+
+ProcessPanel::ProcessPanel(QWidget* parent) : QGroupBox(QStringLiteral("PROCESO"), parent) {
+    setObjectName(QStringLiteral("picProceso"));
+    auto* layout = new QVBoxLayout(this);
+    buildCounters();
+    buildProgress();
+    buildButtons();
+    layout->addStretch();
+    setRunning(false);
+}
+
+ProcessPanel::CounterRow ProcessPanel::addCounterRow(int row, const QString& caption,
+                                                     const char* countName, const char* euroName) {
+    CounterRow added{new QLabel(caption), makeFigure(countName), nullptr};
+    counters_->addWidget(added.caption, row, 0);
+    counters_->addWidget(added.count, row, 1);
+    if (euroName != nullptr) {
+        added.euro = makeFigure(euroName);
+        counters_->addWidget(added.euro, row, 2);
+    }
+    return added;
+}
+
+void ProcessPanel::buildCounters() {
+    counters_ = new QGridLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(counters_);
+    auto* header = new QLabel(QStringLiteral("SISTEMA"));
+    header->setObjectName(QStringLiteral("lblTituloSISTEMA"));
+    header->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    counters_->addWidget(header, 0, 0);
+    counters_->addWidget(new QLabel(QStringLiteral("Nº")), 0, 1, Qt::AlignCenter);
+    counters_->addWidget(new QLabel(QStringLiteral("EUROS")), 0, 2, Qt::AlignCenter);
+    // Initial and imported bets share one row: the base source shows one of them.
+    CounterRow initial = addCounterRow(1, QStringLiteral("Ap. Iniciales :"), "lblApuIniciales",
+                                       "lblApuInicialesEURO");
+    CounterRow imported = addCounterRow(1, QStringLiteral("Ap. Importadas :"), "lblApuImportadas",
+                                        "lblApuImportadasEURO");
+    CounterRow conditioned = addCounterRow(2, QStringLiteral("Ap. Condiciona. :"),
+                                           "lblApuCondicionadas", "lblApuCondicionadasEURO");
+    initialCaption_ = initial.caption;
+    initialCaption_->setObjectName(QStringLiteral("lblApuestas_0"));
+    initial_ = initial.count;
+    initialEuro_ = initial.euro;
+    importedCaption_ = imported.caption;
+    importedCaption_->setObjectName(QStringLiteral("lblApuestas_1"));
+    imported_ = imported.count;
+    importedEuro_ = imported.euro;
+    conditioned_ = conditioned.count;
+    conditionedEuro_ = conditioned.euro;
+    reduction_ =
+        addCounterRow(3, QStringLiteral("Apu. reducción :"), "lblApuestasReduccion", nullptr).count;
+    cycles_ = addCounterRow(4, QStringLiteral("NºCiclos :"), "lblCiclos", nullptr).count;
+}
+
+void ProcessPanel::buildProgress() {
+    auto* background = new QFrame;
+    background->setObjectName(QStringLiteral("picFondoProgressBar"));
+    background->setFrameShape(QFrame::Panel);
+    background->setFrameShadow(QFrame::Sunken);
+    background->setFixedSize(kProgressWidth + 4, kBarHeight + 4);
+    bar_ = new QLabel(background);
+    bar_->setObjectName(QStringLiteral("lblProgressBar"));
+    bar_->setAutoFillBackground(true);
+    QPalette palette = bar_->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 160));
+    bar_->setPalette(palette);
+    bar_->setGeometry(2, 2, 0, kBarHeight);
+    static_cast<QVBoxLayout*>(layout())->addWidget(background);
+}
+
+void ProcessPanel::buildButtons() {
+    auto* row = new QHBoxLayout;
+    stop_ = new QPushButton(QStringLiteral("Detener"));
+    stop_->setObjectName(QStringLiteral("cmdDetener"));
+    stop_->setToolTip(QStringLiteral("Detener el proceso"));
+    stop_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    saveBets_ = new QToolButton;
+    saveBets_->setObjectName(QStringLiteral("cmdGuardarReduccion"));
+    saveBets_->setToolTip(QStringLiteral("Guardar las apuestas en Modo ASCII"));
+    saveBets_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    viewBets_ = new QToolButton;
+    viewBets_->setObjectName(QStringLiteral("cmdVerenBlocdeNotas"));
+    viewBets_->setToolTip(QStringLiteral("Ver las apuestas en el Bloc de Notas"));
+    viewBets_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    row->addWidget(stop_);
+    row->addStretch();
+    row->addWidget(saveBets_);
+    row->addWidget(viewBets_);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    connect(stop_, &QPushButton::clicked, this, &ProcessPanel::stopClicked);
+    connect(saveBets_, &QToolButton::clicked, this, &ProcessPanel::saveBetsClicked);
+    connect(viewBets_, &QToolButton::clicked, this, &ProcessPanel::viewBetsClicked);
+}
+
+void ProcessPanel::showCounters(const MainWindowModel& model) {
+    const AppState& state = model.state();
+    initial_->setText(number(state.totalDev));
+    initialEuro_->setText(number(int64_t{state.totalDev} * kEurosPerBet));
+    imported_->setText(number(state.importedCount));
+    importedEuro_->setText(number(int64_t{state.importedCount} * kEurosPerBet));
+    conditioned_->setText(number(model.conditionedShown));
+    conditionedEuro_->setText(number(int64_t{model.conditionedShown} * kEurosPerBet));
+    reduction_->setText(number(model.reductionShown));
+    cycles_->setText(QString::fromStdString(model.cyclesText));
+}
+
+void ProcessPanel::showProgress(const Progress& progress) {
+    showProgressPercent(progress.percent());
+    cycles_->setText(progress.analysing() ? QStringLiteral("Analizando ...")
+                                          : number(progress.cycles()));
+    if (progress.bestCount() > 0) reduction_->setText(number(progress.bestCount()));
+}
+
+void ProcessPanel::showProgressPercent(int percent) {
+    const int clamped = std::clamp(percent, 0, 100);
+    bar_->resize(kProgressWidth * clamped / 100, kBarHeight);
+}
+
+void ProcessPanel::showSource(int index) {
+    const bool fromFile = index == 1;
+    for (QLabel* label : {initialCaption_, initial_, initialEuro_}) label->setVisible(!fromFile);
+    for (QLabel* label : {importedCaption_, imported_, importedEuro_}) label->setVisible(fromFile);
+}
+
+void ProcessPanel::setRunning(bool running) {
+    if (running) cycles_->setText(QStringLiteral("0"));
+    showProgressPercent(0);
+    stop_->setVisible(running);
+    saveBets_->setVisible(!running);
+    viewBets_->setVisible(!running);
+}
+
+}  // namespace galopex

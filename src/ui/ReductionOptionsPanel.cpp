@@ -1,0 +1,150 @@
+#include "ui/ReductionOptionsPanel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "core/ReductionOptions.h"
+#include "ui/KeyFilters.h"
+
+namespace galopex {
+
+namespace {
+
+QComboBox* makeCombo(const char* name, const QString& tip, const QStringList& items) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setToolTip(tip);
+    combo->addItems(items);
+    return combo;
+}
+
+QLineEdit* makeNumberBox(const char* name, const QString& tip) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(tip);
+    box->setFixedWidth(56);
+    NumericKeyFilter::install(box, NumericKeyFilter::Kind::Digits);
+    return box;
+}
+
+}  // namespace
+
+ReductionOptionsPanel::ReductionOptionsPanel(ReductionOptions& options, QWidget* parent)
+    : QGroupBox(QStringLiteral("OPCIONES DE REDUCCION"), parent), options_(options) {
+    setObjectName(QStringLiteral("picOpcionesReduccion"));
+    auto* layout = new QGridLayout(this);
+    layout->setColumnStretch(3, 1);
+    buildCombos();
+    buildStopOptions();
+    buildSectorsAndCycles();
+    bindCombos();
+    bindBoxes();
+    showOptions();
+}
+
+void ReductionOptionsPanel::buildCombos() {
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    QStringList types;
+    for (int i = 0; i < 4; ++i) types << QString::fromUtf8(reductionTypeCaption(i));
+    type_ = makeCombo("cboTipoReduccion", QStringLiteral("Tipo :"), types);
+    reductor_ =
+        makeCombo("cboReductor", QStringLiteral("Reductor :"),
+                  {QString::fromUtf8(reductorCaption(0)), QString::fromUtf8(reductorCaption(1))});
+    mode_ =
+        makeCombo("cboModos", QString(), {QStringLiteral("NºAltos"), QStringLiteral("NºBajos")});
+    layout->addWidget(new QLabel(QStringLiteral("Tipo :")), 0, 0);
+    layout->addWidget(type_, 0, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Reductor :")), 1, 0);
+    layout->addWidget(reductor_, 1, 1, 1, 2);
+    layout->addWidget(mode_, 2, 1, 1, 2);
+}
+
+void ReductionOptionsPanel::buildStopOptions() {
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    stopBy_ = new QButtonGroup(this);
+    auto* byColumns = new QRadioButton(QStringLiteral("Nº Columnas"));
+    byColumns->setObjectName(QStringLiteral("optTipo_0"));
+    auto* byPercentage = new QRadioButton(QStringLiteral("Porcentaje"));
+    byPercentage->setObjectName(QStringLiteral("optTipo_1"));
+    stopBy_->addButton(byColumns, 0);
+    stopBy_->addButton(byPercentage, 1);
+    columns_ = makeNumberBox("txtNColumnas", QStringLiteral("NºApu. :"));
+    percentage_ = makeNumberBox("txtPorcentaje", QStringLiteral("%"));
+    layout->addWidget(byColumns, 3, 0);
+    layout->addWidget(new QLabel(QStringLiteral("NºApu. :")), 3, 1);
+    layout->addWidget(columns_, 3, 2);
+    layout->addWidget(byPercentage, 4, 0);
+    layout->addWidget(new QLabel(QStringLiteral("%")), 4, 1);
+    layout->addWidget(percentage_, 4, 2);
+}
+
+void ReductionOptionsPanel::buildSectorsAndCycles() {
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    sectorsLabel_ = new QLabel(QStringLiteral("Sec :"));
+    sectorsLabel_->setObjectName(QStringLiteral("lblSectores"));
+    sectorsLabel_->setToolTip(QStringLiteral("Número de sectores de búsqueda en la reducción"));
+    sectors_ = makeNumberBox("txtSECTOR", QStringLiteral("Valor por defecto 50"));
+    cycles_ = new QCheckBox(QStringLiteral("Activar ciclos"));
+    cycles_->setObjectName(QStringLiteral("chkActivarCiclos"));
+    cycles_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
+    layout->addWidget(sectorsLabel_, 5, 1);
+    layout->addWidget(sectors_, 5, 2);
+    layout->addWidget(cycles_, 6, 0, 1, 3);
+}
+
+void ReductionOptionsPanel::bindCombos() {
+    connect(type_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { options_.typeIndex = index; });
+    connect(reductor_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        options_.reductorIndex = index;
+        showDerivedState();
+    });
+    connect(mode_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { options_.modeIndex = index; });
+    connect(stopBy_, &QButtonGroup::idClicked, this, [this](int id) {
+        options_.byColumns = id == 0;
+        showDerivedState();
+    });
+    connect(cycles_, &QCheckBox::toggled, this, [this](bool on) { options_.cyclesOn = on; });
+}
+
+void ReductionOptionsPanel::bindBoxes() {
+    connect(columns_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { options_.columnsText = text.toStdString(); });
+    connect(percentage_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { options_.percentageText = text.toStdString(); });
+    connect(sectors_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { options_.sectorText = text.toStdString(); });
+}
+
+void ReductionOptionsPanel::showOptions() {
+    const QSignalBlocker blockType(type_), blockReductor(reductor_), blockMode(mode_),
+        blockColumns(columns_), blockPercentage(percentage_), blockSectors(sectors_),
+        blockCycles(cycles_);
+    type_->setCurrentIndex(options_.typeIndex);
+    reductor_->setCurrentIndex(options_.reductorIndex);
+    mode_->setCurrentIndex(options_.modeIndex);
+    stopBy_->button(options_.byColumns ? 0 : 1)->setChecked(true);
+    columns_->setText(QString::fromStdString(options_.columnsText));
+    percentage_->setText(QString::fromStdString(options_.percentageText));
+    sectors_->setText(QString::fromStdString(options_.sectorText));
+    cycles_->setChecked(options_.cyclesOn);
+    showDerivedState();
+}
+
+// The Corvix reductor alone has sectors; each stop option enables its own box.
+void ReductionOptionsPanel::showDerivedState() {
+    const bool corvix = options_.reductorIndex == 1;
+    sectorsLabel_->setVisible(corvix);
+    sectors_->setVisible(corvix);
+    columns_->setEnabled(options_.byColumns);
+    percentage_->setEnabled(!options_.byColumns);
+}
+
+}  // namespace galopex

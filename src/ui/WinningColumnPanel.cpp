@@ -1,0 +1,34 @@
+#include "ui/WinningColumnPanel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+
+namespace galopex {
+
+WinningColumnPanel::WinningColumnPanel(std::array<int, kPositions + 1>& lists, QWidget* parent)
+    : QGroupBox(QStringLiteral("Caballos ganadores"), parent), lists_(lists) {
+    setObjectName(QStringLiteral("picColumnaGanadora"));
+    auto* layout = new QHBoxLayout(this);
+    QStringList horses;
+    for (int h = 1; h <= kHorses; ++h) horses << QString::number(h);
+    for (int p = 1; p <= kPositions; ++p) {
+        auto* combo = new QComboBox;
+        combo->setObjectName(QStringLiteral("cboColumnaGanadora_%1").arg(p - 1));
+        combo->addItems(horses);
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, p](int index) { lists_[p] = index; });
+        layout->addWidget(combo);
+        combos_[p] = combo;
+    }
+    showLists();
+}
+
+void WinningColumnPanel::showLists() {
+    for (int p = 1; p <= kPositions; ++p) {
+        const QSignalBlocker block(combos_[p]);
+        combos_[p]->setCurrentIndex(lists_[p]);
+    }
+}
+
+}  // namespace galopex
