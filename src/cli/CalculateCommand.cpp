@@ -1,9 +1,10 @@
 #include "cli/CalculateCommand.h"
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "cli/CommandBase.h"
+#include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/Usage.h"
@@ -11,104 +12,63 @@
 #include "core/WholeNumber.h"
 #include "files/AsciiBetImport.h"
 #include "files/AtomicFile.h"
-#include "files/BaseReader.h"
 #include "files/BetLines.h"
 
 namespace galopex {
 
 namespace {
 
-struct CalculateArguments {
-    std::string base;
-    std::optional<std::string> import;
-    bool byColumns = false;
-    int64_t cycles = 0;  // 0: no cycle limit
-    double seconds = 10.0;
-    std::string output;
-};
-
-int usageError(const std::string& what) {
-    std::cerr << "galopex-cli calculate: " << what << "\n\n" << usageText();
-    return kExitUsage;
-}
-
-// Parses the arguments; returns an exit status when they are wrong.
-std::optional<int> parseArguments(const std::vector<std::string>& args, CalculateArguments& out) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            (void)name;
-            return args[++i];
-        };
-        if (a == "--import" || a == "--stop-by" || a == "--cycles" || a == "--seconds" ||
-            a == "--output") {
-            std::optional<std::string> v = value(a.c_str());
-            if (!v) return usageError("falta el valor de " + a);
-            if (a == "--import") {
-                out.import = *v;
-            } else if (a == "--output") {
-                out.output = *v;
-            } else if (a == "--stop-by") {
-                if (*v != "percentage" && *v != "columns")
-                    return usageError("--stop-by admite percentage o columns");
-                out.byColumns = *v == "columns";
-            } else if (a == "--cycles") {
-                std::optional<int64_t> n = parseWholeNumber(*v);
-                if (!n || *n < 1)
-                    return usageError("--cycles necesita un número entero mayor que 0");
-                out.cycles = *n;
-            } else {
-                char* end = nullptr;
-                double s = std::strtod(v->c_str(), &end);
-                if (v->empty() || *end != '\0' || !(s > 0))
-                    return usageError("--seconds necesita un número de segundos mayor que 0");
-                out.seconds = s;
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            return usageError("opción desconocida " + a);
-        } else if (out.base.empty()) {
-            out.base = a;
-        } else {
-            return usageError("sobra el argumento " + a);
+// Reads --cycles and --seconds; false after a usage error.
+bool readStopLimits(const CommandLine& line, int64_t& cycles, double& seconds) {
+    if (std::optional<std::string> v = line.value("--cycles")) {
+        std::optional<int64_t> n = parseWholeNumber(*v);
+        if (!n || *n < 1) {
+            line.usageError("--cycles necesita un número entero mayor que 0");
+            return false;
         }
+        cycles = *n;
     }
-    if (out.base.empty()) return usageError("falta el fichero BASE");
-    if (out.output.empty()) return usageError("falta --output");
-    return std::nullopt;
-}
-
-std::string displayName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
+    if (std::optional<std::string> v = line.value("--seconds")) {
+        char* end = nullptr;
+        double s = std::strtod(v->c_str(), &end);
+        if (v->empty() || *end != '\0' || !(s > 0)) {
+            line.usageError("--seconds necesita un número de segundos mayor que 0");
+            return false;
+        }
+        seconds = s;
+    }
+    return true;
 }
 
 }  // namespace
 
 int runCalculateCommand(const std::vector<std::string>& args) {
-    CalculateArguments arguments;
-    if (std::optional<int> status = parseArguments(args, arguments)) return *status;
+    CommandLine line("calculate", "el fichero BASE",
+                     {"--import", "--stop-by", "--cycles", "--seconds", "--output"});
+    if (!line.read(args, {"--output"})) return kExitUsage;
+    const std::string stopBy = line.value("--stop-by").value_or("percentage");
+    if (stopBy != "percentage" && stopBy != "columns")
+        return line.usageError("--stop-by admite percentage o columns");
+    int64_t cycles = 0;  // no cycle limit
+    double seconds = 10.0;
+    if (!readStopLimits(line, cycles, seconds)) return kExitUsage;
+    const std::optional<std::string> import = line.value("--import");
+    const std::string output = *line.value("--output");
 
     AppState state;
     MainWindowModel model(state);
     ConsoleNotifier notifier;
-    ConsoleProgress progress(arguments.cycles, arguments.seconds);
-
-    if (arguments.import) model.switchBaseSource(1, notifier);
-    BaseLoadResult loaded = loadBase(model, arguments.base, displayName(arguments.base));
-    if (!loaded.message.empty()) std::cerr << loaded.message << '\n';
-    if (loaded.fileUnreadable) return kExitError;
-
-    model.options.byColumns = arguments.byColumns;
-    if (arguments.import)
-        importAsciiBets(model, *arguments.import, displayName(*arguments.import), progress,
-                        notifier);
+    ConsoleProgress progress(cycles, seconds);
+    if (!loadCommandBase(model, line.file(), import.has_value(), notifier)) return kExitError;
+    model.options.byColumns = stopBy == "columns";
+    // A failed import leaves nothing imported; the calculation then says there is nothing.
+    if (import) importAsciiBets(model, *import, displayName(*import), progress, notifier);
 
     Calculation calculation(model, progress, notifier);
     if (!calculation.run()) return kExitError;
 
     std::string error;
-    if (!writeFileReplacing(arguments.output, betLinesText(state.finalBets, model.reductionShown),
-                            error)) {
+    if (!writeFileReplacing(output, betLinesText(state.finalBets, model.reductionShown), error)) {
         std::cerr << "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" << error << ")\n";
         return kExitError;
     }

@@ -1,15 +1,15 @@
 #include "cli/GuaranteesCommand.h"
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "cli/CommandBase.h"
+#include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
 #include "core/MainWindowModel.h"
 #include "core/Progress.h"
 #include "files/AsciiBetImport.h"
-#include "files/BaseReader.h"
 #include "files/ReportFile.h"
 #include "guarantees/GuaranteeCalculation.h"
 #include "guarantees/GuaranteeDisplay.h"
@@ -20,51 +20,6 @@
 namespace galopex {
 
 namespace {
-
-struct GuaranteesArguments {
-    std::string bets;
-    std::string base;
-    UniverseKind universe = UniverseKind::Total;
-    std::optional<std::string> report;
-};
-
-int usageError(const std::string& what) {
-    std::cerr << "galopex-cli guarantees: " << what << "\n\n" << usageText();
-    return kExitUsage;
-}
-
-// Parses the arguments; returns an exit status when they are wrong.
-std::optional<int> parseArguments(const std::vector<std::string>& args, GuaranteesArguments& out) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--base" || a == "--universe" || a == "--report") {
-            if (i + 1 >= args.size()) return usageError("falta el valor de " + a);
-            const std::string& value = args[++i];
-            if (a == "--base") {
-                out.base = value;
-            } else if (a == "--report") {
-                out.report = value;
-            } else if (value == "total" || value == "conditioned") {
-                out.universe = value == "total" ? UniverseKind::Total : UniverseKind::Conditioned;
-            } else {
-                return usageError("--universe admite total o conditioned");
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            return usageError("opción desconocida " + a);
-        } else if (out.bets.empty()) {
-            out.bets = a;
-        } else {
-            return usageError("sobra el argumento " + a);
-        }
-    }
-    if (out.bets.empty()) return usageError("falta el fichero de apuestas");
-    if (out.base.empty()) return usageError("falta --base");
-    return std::nullopt;
-}
-
-std::string displayName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
 
 // The summary box's CR LF line ends become the console's.
 void printSummary(const std::string& summary) {
@@ -78,22 +33,25 @@ void printSummary(const std::string& summary) {
 }  // namespace
 
 int runGuaranteesCommand(const std::vector<std::string>& args) {
-    GuaranteesArguments arguments;
-    if (std::optional<int> status = parseArguments(args, arguments)) return *status;
+    CommandLine line("guarantees", "el fichero de apuestas", {"--base", "--universe", "--report"});
+    if (!line.read(args, {"--base"})) return kExitUsage;
+    const std::string universeName = line.value("--universe").value_or("total");
+    if (universeName != "total" && universeName != "conditioned")
+        return line.usageError("--universe admite total o conditioned");
+    const UniverseKind kind =
+        universeName == "total" ? UniverseKind::Total : UniverseKind::Conditioned;
 
     AppState baseState;
     MainWindowModel base(baseState);
-    BaseLoadResult loaded = loadBase(base, arguments.base, displayName(arguments.base));
-    if (!loaded.message.empty()) std::cerr << loaded.message << '\n';
-    if (loaded.fileUnreadable) return kExitError;
+    ConsoleNotifier notifier;
+    if (!loadCommandBase(base, *line.value("--base"), false, notifier)) return kExitError;
 
     // The import clears the grid it fills, so the list gets a model of its own and the base's
     // forecast stays the universe.
     AppState listState;
     MainWindowModel list(listState);
-    ConsoleNotifier notifier;
     Progress progress;
-    if (!importAsciiBets(list, arguments.bets, displayName(arguments.bets), progress, notifier))
+    if (!importAsciiBets(list, line.file(), displayName(line.file()), progress, notifier))
         return kExitError;
 
     // The checks of the main window before it opens the guarantees window.
@@ -106,7 +64,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
         return kExitError;
     }
 
-    GuaranteeUniverse universe(base, arguments.universe);
+    GuaranteeUniverse universe(base, kind);
     GuaranteeCalculation calculation(universe, listState.finalBets, list.reductionShown,
                                      comparedPositions(base), progress);
     GuaranteeStats stats;
@@ -115,7 +73,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     display.showResults(stats);
 
     std::string error;
-    std::string path = arguments.report.value_or(reportPath("GARANTIAS"));
+    std::string path = line.value("--report").value_or(reportPath("GARANTIAS"));
     if (!writeGuaranteeReport(path, display, stats, error)) {
         std::cerr << kGuaranteeReportFailure << " (" << error << ")\n";
         return kExitError;

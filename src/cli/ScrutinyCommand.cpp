@@ -8,6 +8,7 @@
 #include "checking/PrizeSummary.h"
 #include "checking/PrizesReport.h"
 #include "checking/ScrutinyResult.h"
+#include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
 #include "core/MainWindowModel.h"
@@ -15,65 +16,26 @@
 
 namespace galopex {
 
-namespace {
-
-struct ScrutinyArguments {
-    std::string bets;
-    std::optional<WinningColumn> winning;
-    std::optional<std::string> report;
-};
-
-int usageError(const std::string& what) {
-    std::cerr << "galopex-cli scrutiny: " << what << "\n\n" << usageText();
-    return kExitUsage;
-}
-
-// Parses the arguments; returns an exit status when they are wrong.
-std::optional<int> parseArguments(const std::vector<std::string>& args, ScrutinyArguments& out) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--winning" || a == "--report") {
-            if (i + 1 >= args.size()) return usageError("falta el valor de " + a);
-            const std::string& value = args[++i];
-            if (a == "--report") {
-                out.report = value;
-                continue;
-            }
-            std::string problem;
-            out.winning = parseWinningColumn(value, problem);
-            if (!out.winning) return usageError("--winning: " + problem);
-        } else if (!a.empty() && a[0] == '-') {
-            return usageError("opción desconocida " + a);
-        } else if (out.bets.empty()) {
-            out.bets = a;
-        } else {
-            return usageError("sobra el argumento " + a);
-        }
-    }
-    if (out.bets.empty()) return usageError("falta el fichero de apuestas");
-    if (!out.winning) return usageError("falta --winning");
-    return std::nullopt;
-}
-
-}  // namespace
-
 int runScrutinyCommand(const std::vector<std::string>& args) {
-    ScrutinyArguments arguments;
-    if (std::optional<int> status = parseArguments(args, arguments)) return *status;
+    CommandLine line("scrutiny", "el fichero de apuestas", {"--winning", "--report"});
+    if (!line.read(args, {"--winning"})) return kExitUsage;
+    std::string problem;
+    std::optional<WinningColumn> winning = parseWinningColumn(*line.value("--winning"), problem);
+    if (!winning) return line.usageError("--winning: " + problem);
 
     AppState state;
     MainWindowModel model(state);
     ConsoleNotifier notifier;
-    int32_t betCount = importListToCheck(model, arguments.bets, notifier);
+    int32_t betCount = importListToCheck(model, line.file(), notifier);
     if (betCount == 0) return kExitError;
 
-    state.winningColumn = *arguments.winning;
+    state.winningColumn = *winning;
     ScrutinyResult result = scrutinise(state.finalBets, betCount, state.winningColumn);
     state.prizeCounts = result.counts;
     for (const std::string& line : prizeSummaryLines(result.betCount(), result.counts))
         std::cout << line << '\n';
 
-    std::string path = arguments.report.value_or(reportPath(kPrizesReportName));
+    std::string path = line.value("--report").value_or(reportPath(kPrizesReportName));
     return writeCheckingReport(path, prizesReportText(result), notifier) ? kExitOk : kExitError;
 }
 
