@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QDialog>
-#include <string>
+#include "ui/FileDialogFrame.h"
 
 class QComboBox;
 
 namespace galopex {
 
-struct AppState;
-class FileDialogPanel;
-class MessageBoxes;
-
-// frmCargaGenerica: picks an existing file. It starts in fileDialogDir; on "&Abrir" it leaves
-// the trimmed name in fileDialogName, its folder in fileDialogDir and that folder's volume in
-// fileDialogDrive; on "&Cancelar" (or Escape) it puts back the folder and volume it started
-// with and empties fileDialogName.
-class OpenFileDialog : public QDialog {
+// frmCargaGenerica: picks an existing file, listing the files of one extension filter.
+class OpenFileDialog : public FileDialogFrame {
     Q_OBJECT
 
   public:
@@ -24,17 +16,10 @@ class OpenFileDialog : public QDialog {
     // 0 "*.*", 1 "*.txt", 2 "*.xml", 3 "*.asc".
     void selectFilter(int index);
 
-    void reject() override;
-
   private:
-    void openChosenFile();
+    void confirm() override;
     bool nameIsAFile(const QString& name);
 
-    AppState& state_;
-    MessageBoxes& boxes_;
-    std::string startDir_;
-    std::string startDrive_;
-    FileDialogPanel* panel_;
     QComboBox* filters_;
 };
 

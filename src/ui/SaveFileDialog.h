@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <string>
+#include "ui/FileDialogFrame.h"
 
 namespace galopex {
 
-struct AppState;
-class FileDialogPanel;
-class MessageBoxes;
-
 // frmGuardarGenerico: picks the name to save under, asking before an existing file is replaced.
-// It starts in fileDialogDir; on "&Guardar" it leaves the trimmed name in fileDialogName, its
-// folder in fileDialogDir and that folder's volume in fileDialogDrive; on "&Cancelar" (or
-// Escape) it puts back the folder and volume it started with and empties fileDialogName.
 // No extension is ever added to the name.
-class SaveFileDialog : public QDialog {
+class SaveFileDialog : public FileDialogFrame {
     Q_OBJECT
 
   public:
@@ -22,17 +14,9 @@ class SaveFileDialog : public QDialog {
 
     void proposeName(const QString& name);
 
-    void reject() override;
-
   private:
-    void saveUnderChosenName();
+    void confirm() override;
     bool mayWrite(const QString& name);
-
-    AppState& state_;
-    MessageBoxes& boxes_;
-    std::string startDir_;
-    std::string startDrive_;
-    FileDialogPanel* panel_;
 };
 
 }  // namespace galopex
