@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "checking/AnalysisReport.h"
 #include "checking/CheckingReport.h"
 #include "checking/ListToCheck.h"
@@ -19,16 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fixture(const std::string& name) {
-    return std::string(GALOPEX_FIXTURES_DIR) + "/" + name;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::fileBytes;
+using test::fixture;
 
 struct PercentCase {
     int32_t count, total;

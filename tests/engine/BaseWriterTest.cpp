@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/MainWindowModel.h"
 #include "files/BaseWriter.h"
 
@@ -24,12 +25,7 @@ std::string joinedLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::fileBytes;
 
 // A small combination touching every kind of line the writer has.
 void fillSmallModel(MainWindowModel& model) {
@@ -170,7 +166,7 @@ TEST_F(BaseSave, StoresTheParsedTreeWithoutDeclaration) {
     std::string error;
     fs::path path = folder_ / "base.xml";
     ASSERT_TRUE(saveBase(model, path, error, kStamp)) << error;
-    std::string stored = readBytes(path);
+    std::string stored = fileBytes(path);
     EXPECT_EQ(stored.rfind("<XML>", 0), 0u);
     EXPECT_NE(stored.find("valoraciones=\"-05,00,"), std::string::npos);
     EXPECT_NE(stored.find("<Filtro nombre=\"GEMELAS\" activado=\"1\">"), std::string::npos);
@@ -201,7 +197,7 @@ TEST_F(BaseSave, FailedReplaceKeepsWhatWasThere) {
     std::string error;
     EXPECT_FALSE(saveBase(model, folder_ / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(readBytes(folder_ / "b.xml" / "dentro"), "antes");
+    EXPECT_EQ(fileBytes(folder_ / "b.xml" / "dentro"), "antes");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
@@ -212,7 +208,7 @@ TEST_F(BaseSave, ReadOnlyFolderKeepsTheExistingFile) {
     std::string error;
     EXPECT_FALSE(saveBase(model, folder_ / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(readBytes(folder_ / "b.xml"), "antes");
+    EXPECT_EQ(fileBytes(folder_ / "b.xml"), "antes");
 }
 
 }  // namespace

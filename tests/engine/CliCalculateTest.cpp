@@ -8,7 +8,7 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::fileBytes;
 using test::runCli;
 
 const std::string kExamples = GALOPEX_EXAMPLES_DIR;
@@ -32,7 +32,7 @@ TEST_F(CliCalculate, ReducesTheExampleBaseAndWritesTheBetsAndCounters) {
     EXPECT_EQ(r.out.substr(0, r.out.find("Apu.")),
               "Ap. Iniciales : 648\nAp. Importadas : 0\nAp. Condiciona. : 297\n");
     EXPECT_NE(r.out.find("NºCiclos : 3\n"), std::string::npos);
-    std::string bets = readFile(output);
+    std::string bets = fileBytes(output);
     size_t reduced = std::stoul(r.out.substr(r.out.find("Apu. reducción : ") + 18));
     ASSERT_GT(reduced, 0u);
     EXPECT_EQ(bets.size(), reduced * 14);
@@ -43,7 +43,7 @@ TEST_F(CliCalculate, ReducesTheExampleBaseAndWritesTheBetsAndCounters) {
                      again + "'")
                   .status,
               0);
-    EXPECT_EQ(readFile(again), bets);
+    EXPECT_EQ(fileBytes(again), bets);
 }
 
 TEST_F(CliCalculate, ImportsASystemAsTheBase) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "TestFiles.h"
+
 namespace galopex::test {
 
 struct CliResult {
@@ -17,12 +19,6 @@ struct CliResult {
     std::string err;
 };
 
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs galopex-cli with the given argument text (already quoted), reports into a private
 // program folder, and returns its exit status and both outputs.
@@ -38,8 +34,8 @@ inline CliResult runCli(const std::string& arguments) {
     int raw = std::system(command.c_str());
     CliResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFile(dir / "out");
-    r.err = readFile(dir / "err");
+    r.out = fileBytes(dir / "out");
+    r.err = fileBytes(dir / "err");
     fs::remove_all(dir);
     return r;
 }

@@ -9,7 +9,7 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::fileBytes;
 using test::runCli;
 
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
@@ -39,7 +39,7 @@ TEST_F(CliGuarantees, PrintsTheSummaryAndWritesTheReport) {
               "100.000% al 3\n"
               "100.000% al 2\n"
               "100.000% al 1\n");
-    EXPECT_EQ(readFile(report), readFile(kFixtures + "/guarantees_cli_report.txt"));
+    EXPECT_EQ(fileBytes(report), fileBytes(kFixtures + "/guarantees_cli_report.txt"));
 }
 
 TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {

@@ -131,7 +131,7 @@ class GuaranteeReportFile : public ::testing::Test {
     std::string written(const GuaranteeDisplay& display, const GuaranteeStats& stats) {
         std::string error;
         EXPECT_TRUE(writeGuaranteeReport(path.string(), display, stats, error)) << error;
-        return test::readFile(path);
+        return test::fileBytes(path);
     }
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / "galopex_guarantees_report_test.txt";
@@ -143,7 +143,7 @@ TEST_F(GuaranteeReportFile, LinesUpTheShownCellsUnderTheirColumns) {
     display.showResults(stats);
     // Numbers wider than their field (123456 fits, 1234567 does not) are written in full.
     EXPECT_EQ(written(display, stats),
-              test::readFile(std::string(GALOPEX_FIXTURES_DIR) + "/guarantees_report.txt"));
+              test::fileBytes(std::string(GALOPEX_FIXTURES_DIR) + "/guarantees_report.txt"));
 }
 
 TEST_F(GuaranteeReportFile, BeforeAnyCalculationHoldsOnlyBlanks) {

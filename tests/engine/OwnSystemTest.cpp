@@ -20,7 +20,7 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::fileBytes;
 
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
 const std::string kShapeError = "ERROR: El Sistema creado NO coincide con el sistema importado";
@@ -193,7 +193,7 @@ TEST(OwnSystemCli, WritesTheSystemTranslatedOntoTheBaseForecast) {
                      "/ownsystem_base.xml' --output '" + out.string() + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Apuestas cargadas : 4\nTipo Sistema cargado : 3-2-2-1-1-2 (3-2-2-2-1-1)\n");
-    EXPECT_EQ(readFile(out), readFile(kFixtures + "/ownsystem_generated.txt"));
+    EXPECT_EQ(fileBytes(out), fileBytes(kFixtures + "/ownsystem_generated.txt"));
     fs::remove(out);
 
     // The forecast of summary_plain.xml has the shape 3-1-3-2-2-1.

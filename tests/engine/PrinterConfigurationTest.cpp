@@ -15,7 +15,7 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::fileBytes;
 
 class PrinterConfiguration : public ::testing::Test {
   protected:
@@ -72,12 +72,12 @@ TEST_F(PrinterConfiguration, AFolderInPlaceOfTheFileLeavesTheDefaults) {
 TEST_F(PrinterConfiguration, WritesEachValueWithItsSignSpaceAndATrailingSpace) {
     readPrinterConfiguration(state, path);  // no file yet
     writePrinterConfiguration(state, path);
-    EXPECT_EQ(readFile(path), " 1000 \r\n 1000 \r\n");
+    EXPECT_EQ(fileBytes(path), " 1000 \r\n 1000 \r\n");
 
     state.reverseTop = -150;
     state.reverseLeft = 0;
     writePrinterConfiguration(state, path);
-    EXPECT_EQ(readFile(path), "-150 \r\n 0 \r\n");
+    EXPECT_EQ(fileBytes(path), "-150 \r\n 0 \r\n");
     AppState reread;
     readPrinterConfiguration(reread, path);
     EXPECT_EQ(reread.reverseTop, -150);

@@ -123,7 +123,9 @@ struct RunCase {
     int32_t sectors;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SameAsLiteralRules : public ::testing::TestWithParam<RunCase> {};
 

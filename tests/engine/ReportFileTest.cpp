@@ -1,25 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "TestFiles.h"
 #include "files/ReportFile.h"
 
 namespace galopex {
 namespace {
 
 TEST(ReportFile, WritesWindows1252AndReplacesUnknownCharacters) {
-    EXPECT_EQ(toWindows1252("NºCiclos ¿ Año €\r\n"), "N\xBA" "Ciclos \xBF" " A\xF1o \x80\r\n");
-    EXPECT_EQ(toWindows1252("a\xE2\x86\x92" "b"), "a?b");  // an arrow has no 1252 form
+    EXPECT_EQ(toWindows1252("NºCiclos ¿ Año €\r\n"),
+              "N\xBA"
+              "Ciclos \xBF"
+              " A\xF1o \x80\r\n");
+    EXPECT_EQ(toWindows1252("a\xE2\x86\x92"
+                            "b"),
+              "a?b");  // an arrow has no 1252 form
 
     std::filesystem::path path = std::filesystem::temp_directory_path() / "galopex_report_test.txt";
     std::string error;
     ASSERT_TRUE(writeReport(path.string(), "Ganadores: 5\r\n\r\n", error)) << error;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), "Ganadores: 5\r\n\r\n");
+    EXPECT_EQ(test::fileBytes(path), "Ganadores: 5\r\n\r\n");
     std::filesystem::remove(path);
     EXPECT_FALSE(writeReport("/nonexistent-folder/x.txt", "x", error));
     EXPECT_FALSE(error.empty());

@@ -13,7 +13,7 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::fileBytes;
 using test::runCli;
 
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
@@ -60,7 +60,7 @@ TEST_F(ScrutinyAndAnalysisCli, ScrutinyPrintsThePrizesAndWritesTheReport) {
               "Apuestas : 14\nDe 5+C   : 2\nDe 5     : 2\nDe 4+C   : 2\nDe 4     : 2\n"
               "----------\nDe 3     : 1\nDe 2     : 1\nDe 1     : 1\nDe 0     : 3\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(readFile(report), readFile(kFixtures + "/scrutiny_premios.txt"));
+    EXPECT_EQ(fileBytes(report), fileBytes(kFixtures + "/scrutiny_premios.txt"));
 }
 
 TEST_F(ScrutinyAndAnalysisCli, AnalysisPrintsThePairsAndWritesTheCounts) {
@@ -68,7 +68,7 @@ TEST_F(ScrutinyAndAnalysisCli, AnalysisPrintsThePairsAndWritesTheCounts) {
         runCli("analysis " + fixture("analysis_bets.txt") + " --report " + quoted(report));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "03-11: 2\n05-06: 4\n05-11: 1\n20-01: 1\n");
-    EXPECT_EQ(readFile(report), readFile(kFixtures + "/analysis_counts.txt"));
+    EXPECT_EQ(fileBytes(report), fileBytes(kFixtures + "/analysis_counts.txt"));
 }
 
 TEST_F(ScrutinyAndAnalysisCli, PercentagesTakeTheDecimalSeparatorOfTheEnvironment) {
@@ -77,7 +77,7 @@ TEST_F(ScrutinyAndAnalysisCli, PercentagesTakeTheDecimalSeparatorOfTheEnvironmen
     {
         ScopedEnvironment c("LC_ALL", "C");
         ASSERT_EQ(runCli(command).status, 0);
-        EXPECT_NE(readFile(report).find("37.5 %   "), std::string::npos);
+        EXPECT_NE(fileBytes(report).find("37.5 %   "), std::string::npos);
     }
     // A Spanish locale built for this test alone, so the test needs no installed locale.
     fs::path locales = dir / "locales";
@@ -88,7 +88,7 @@ TEST_F(ScrutinyAndAnalysisCli, PercentagesTakeTheDecimalSeparatorOfTheEnvironmen
     ScopedEnvironment path("LOCPATH", locales.string());
     ScopedEnvironment spanish("LC_ALL", "es_ES.UTF-8");
     ASSERT_EQ(runCli(command).status, 0);
-    EXPECT_EQ(readFile(report), readFile(kFixtures + "/analysis_percent.txt"));
+    EXPECT_EQ(fileBytes(report), fileBytes(kFixtures + "/analysis_percent.txt"));
 }
 
 struct FailureCase {

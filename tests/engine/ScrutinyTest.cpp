@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "checking/CheckingReport.h"
 #include "checking/ForecastCoverage.h"
 #include "checking/ListToCheck.h"
@@ -21,16 +22,8 @@ namespace fs = std::filesystem;
 
 const WinningColumn kWinning{0, 1, 2, 3, 4, 5, 6};
 
-std::string fixture(const std::string& name) {
-    return std::string(GALOPEX_FIXTURES_DIR) + "/" + name;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::fileBytes;
+using test::fixture;
 
 struct CategoryCase {
     std::array<uint8_t, 6> bet;

@@ -17,13 +17,13 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
+using test::fileBytes;
 
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
 
 // The expected report of a fixture, with the program's version and web address filled in.
 std::string expectedReport(const std::string& name) {
-    std::string text = readFile(kFixtures + "/" + name);
+    std::string text = fileBytes(kFixtures + "/" + name);
     auto fill = [&](const std::string& mark, const std::string& value) {
         size_t at = text.find(mark);
         if (at != std::string::npos) text.replace(at, mark.size(), value);
@@ -62,7 +62,7 @@ TEST_F(SummaryReport, WritesTheFixturesByteForByte) {
         BaseLoadResult result = loadBase(loaded, kFixtures + "/" + name + ".xml");
         ASSERT_FALSE(result.fileUnreadable);
         ASSERT_TRUE(writeSummaryReport(loaded, path, notifier));
-        EXPECT_EQ(readFile(path), expectedReport(std::string(name) + ".txt"));
+        EXPECT_EQ(fileBytes(path), expectedReport(std::string(name) + ".txt"));
     }
     EXPECT_TRUE(notifier.errors.empty());
 }
@@ -121,7 +121,7 @@ TEST(SummaryCli, WritesTheReportOfAnImportedBase) {
                                      bets + "' --report '" + report + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, report + "\n");
-    std::string text = readFile(report);
+    std::string text = fileBytes(report);
     // The imported bets, their name and their horses; the conditions of the base.
     for (const char* line :
          {"Nombre combinaci\xF3n : jugadas.txt\r\n", "N\xBA de Apuestas     : 2\r\n",
