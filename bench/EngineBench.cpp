@@ -19,7 +19,7 @@ using namespace galopex;
 namespace {
 
 class SilentNotifier : public Notifier {
-public:
+  public:
     void error(const std::string&) override {}
     void warning(const std::string&) override {}
     bool ask(const std::string&) override { return true; }
@@ -112,17 +112,21 @@ void BM_CoverageBuild(benchmark::State& st) {
         benchmark::DoNotOptimize(table.data());
     }
 }
-BENCHMARK(BM_CoverageBuild)->Args({8, 1})->Args({8, 2})->Args({5, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverageBuild)
+    ->Args({8, 1})
+    ->Args({8, 2})
+    ->Args({5, 3})
+    ->Unit(benchmark::kMillisecond);
 
 // Stops after a fixed number of cycles.
 class CycleLimit : public Progress {
-public:
+  public:
     explicit CycleLimit(int64_t limit) : limit_(limit) {}
     void cycleCompleted(int64_t cycles) override {
         if (cycles >= limit_) requestStop();
     }
 
-private:
+  private:
     int64_t limit_;
 };
 
@@ -141,8 +145,8 @@ void BM_ReductionCycles(benchmark::State& st) {
         ReductionOutcome outcome = run.run();
         st.counters["best"] = outcome.bestCount;
     }
-    st.counters["cycles_per_s"] =
-        benchmark::Counter(static_cast<double>(cycles) * st.iterations(), benchmark::Counter::kIsRate);
+    st.counters["cycles_per_s"] = benchmark::Counter(static_cast<double>(cycles) * st.iterations(),
+                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReductionCycles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@ namespace galopex {
 // Opens a file with the system's viewer for its type (reports, the manual) without waiting.
 // Returns false when the system says it could not.
 class DocumentOpener {
-public:
+  public:
     virtual ~DocumentOpener() = default;
     virtual bool open(const std::string& path) = 0;
 };

@@ -12,7 +12,7 @@ struct AppState;
 // left in fileDialogName; the chosen folder is left in fileDialogDir. Tests answer without a
 // window.
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser() = default;
     // filterIndex: 0 "*.*", 1 "*.txt", 2 "*.xml", 3 "*.asc".
     virtual std::string chooseFileToOpen(AppState& state, const std::string& title,

@@ -10,7 +10,7 @@ namespace galopex {
 // warnings with the exclamation icon, questions Yes/No with No preselected, and the
 // information box of "Acerca de ...". Tests record them instead.
 class MessageBoxes : public Notifier {
-public:
+  public:
     virtual void information(const std::string& title, const std::string& text) = 0;
 };
 

@@ -19,7 +19,6 @@ struct CliResult {
     std::string err;
 };
 
-
 // Runs galopex-cli with the given argument text (already quoted), reports into a private
 // program folder, and returns its exit status and both outputs.
 inline CliResult runCli(const std::string& arguments) {

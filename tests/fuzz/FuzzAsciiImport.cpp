@@ -9,7 +9,7 @@
 
 namespace {
 class QuietNotifier : public galopex::Notifier {
-public:
+  public:
     void error(const std::string&) override {}
     void warning(const std::string&) override {}
     bool ask(const std::string&) override { return true; }
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     galopex::Progress progress;
     QuietNotifier notifier;
     galopex::AsciiImportSettings settings;
-    settings.maxBets = 64;  // small enough to reach the limit often
+    settings.maxBets = 64;    // small enough to reach the limit often
     settings.blockBytes = 7;  // small blocks exercise lines cut by block seams
     if (galopex::importAsciiBets(model, path, "fuzz.txt", progress, notifier, settings)) {
         for (int32_t k = 1; k <= state.importedCount; ++k)
