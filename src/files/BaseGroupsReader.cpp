@@ -1,5 +1,6 @@
 #include "files/BaseGroupsReader.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ void readGroupHorses(const std::vector<std::string_view>& items, GroupsFilter& g
             groups.horse[g][r][*h] = 1;
 }
 
-// Item k fills slot k + 1; a malformed pair leaves its slot empty.
+// Item k fills slot k + 1; a horse that is not one leaves its half of the slot at 0.
 void readGroupTwins(const std::vector<std::string_view>& items, GroupsFilter& groups, int g,
                     LoadErrorLog& log) {
     for (size_t k = 0; k < items.size(); ++k) {
@@ -36,11 +37,10 @@ void readGroupTwins(const std::vector<std::string_view>& items, GroupsFilter& gr
                      std::string(items[k]) + "'");
             continue;
         }
-        std::optional<int> first = readHorse(pair[0], "gemela del grupo", log);
-        std::optional<int> second = readHorse(pair[1], "gemela del grupo", log);
-        if (!first || !second) continue;
-        groups.twinFirst[g][k + 1] = static_cast<uint8_t>(*first);
-        groups.twinSecond[g][k + 1] = static_cast<uint8_t>(*second);
+        if (std::optional<int> first = readHorse(pair[0], "gemela del grupo", log))
+            groups.twinFirst[g][k + 1] = static_cast<uint8_t>(*first);
+        if (std::optional<int> second = readHorse(pair[1], "gemela del grupo", log))
+            groups.twinSecond[g][k + 1] = static_cast<uint8_t>(*second);
     }
 }
 
@@ -51,10 +51,11 @@ void readGroupRaces(const pugi::xml_node& races, GroupsFilter& groups, int g, Lo
         if (!horses) continue;
         std::vector<std::string_view> items = splitAt(*horses, ',');
         if (items.empty()) continue;
-        std::optional<int> r =
-            readNumberAttribute(race, "numero", 1, kTwinRace, "carrera del grupo", log);
+        // Races 1..4 list horses; race 5 and anything above it lists twin pairs.
+        std::optional<int> r = readNumberAttribute(
+            race, "numero", 1, std::numeric_limits<int>::max(), "carrera del grupo", log);
         if (!r) continue;
-        if (*r == kTwinRace)
+        if (*r >= kTwinRace)
             readGroupTwins(items, groups, g, log);
         else
             readGroupHorses(items, groups, g, *r, log);

@@ -51,11 +51,12 @@ void readInterval(const pugi::xml_node& interval, RatingsFilter& ratings, int b,
     if (bounds.size() != 2) return;
     std::optional<int> i =
         readNumberAttribute(interval, "numero", 1, RatingsFilter::kIntervals, "intervalo", log);
-    std::optional<int16_t> low = readRating(bounds[0], "mínimo del intervalo", log);
-    std::optional<int16_t> high = readRating(bounds[1], "máximo del intervalo", log);
-    if (!i || !low || !high) return;
-    ratings.min[b][*i] = *low;
-    ratings.max[b][*i] = *high;
+    if (!i) return;
+    // Each bound is taken on its own, as the halves of a twin pair are.
+    if (std::optional<int16_t> low = readRating(bounds[0], "mínimo del intervalo", log))
+        ratings.min[b][*i] = *low;
+    if (std::optional<int16_t> high = readRating(bounds[1], "máximo del intervalo", log))
+        ratings.max[b][*i] = *high;
 }
 
 template <typename ReadChild>

@@ -11,8 +11,8 @@ namespace galopex::basefile {
 
 namespace {
 
-// Slot k + 1 from item k. An item without "-" still gives the slot its first horse; any
-// other malformed item leaves the slot empty.
+// Slot k + 1 from item k. An item without "-" still gives the slot its first horse; an item
+// with more than one "-" leaves the slot empty.
 void readTwinItem(std::string_view item, int slot, TwinsFilter& twins, LoadErrorLog& log) {
     twins.first[slot] = 0;
     twins.second[slot] = 0;
@@ -27,11 +27,12 @@ void readTwinItem(std::string_view item, int slot, TwinsFilter& twins, LoadError
         log.note("gemela mal formada: '" + std::string(item) + "'");
         return;
     }
-    std::optional<int> first = readHorse(pair[0], "gemela", log);
-    std::optional<int> second = readHorse(pair[1], "gemela", log);
-    if (!first || !second) return;
-    twins.first[slot] = static_cast<uint8_t>(*first);
-    twins.second[slot] = static_cast<uint8_t>(*second);
+    // Each horse of the pair is taken on its own: a bad second horse keeps the first, as a
+    // missing "-" does.
+    if (std::optional<int> first = readHorse(pair[0], "gemela", log))
+        twins.first[slot] = static_cast<uint8_t>(*first);
+    if (std::optional<int> second = readHorse(pair[1], "gemela", log))
+        twins.second[slot] = static_cast<uint8_t>(*second);
 }
 
 void readTwinList(const pugi::xml_node& list, TwinsFilter& twins, LoadErrorLog& log) {

@@ -290,7 +290,12 @@ TEST_F(BaseLoad, SkipsAndReportsWhatTheTablesCannotHold) {
          {"FILTRO GRUPOS"},
          [](const MainWindowModel& m, const BaseLoadResult&) {
              const GroupsFilter& g = m.state().conditions.groups;
-             EXPECT_EQ(g.twinFirst[1][1] + g.twinSecond[1][1] + g.twinFirst[1][2], 0);
+             // Each half is taken on its own; the bad halves stay 0, so slot 1 ends the list.
+             EXPECT_EQ(g.twinFirst[1][1], 0);
+             EXPECT_EQ(g.twinSecond[1][1], 3);
+             EXPECT_EQ(g.twinFirst[1][2], 4);
+             EXPECT_EQ(g.twinSecond[1][2], 0);
+             EXPECT_EQ(g.twinCount(1), 0);
              EXPECT_EQ(g.twinFirst[1][3], 5);
              EXPECT_EQ(g.twinSecond[1][3], 6);
          }},
