@@ -52,6 +52,7 @@ bool Calculation::execute() {
         int64_t n = std::count(state_.passFlags.begin() + 1, state_.passFlags.end(), 0);
         const int32_t conditioned = static_cast<int32_t>(n);
         model_.conditionedShown = conditioned;
+        progress_.setConditioned(conditioned);
         if (conditioned == 0) {
             notifier_.error(kAllEliminated);
             model_.reductionShown = 0;

@@ -28,6 +28,10 @@ class Progress {
     }
     // Size of the best list so far.
     virtual void setBestCount(int32_t count) { best_.store(count, std::memory_order_relaxed); }
+    // Bets left by the conditioning, known before the reduction starts.
+    virtual void setConditioned(int32_t count) {
+        conditioned_.store(count, std::memory_order_relaxed);
+    }
     // Bets read so far by an import.
     virtual void setImported(int32_t count) { imported_.store(count, std::memory_order_relaxed); }
 
@@ -35,6 +39,7 @@ class Progress {
     bool analysing() const { return analysing_.load(std::memory_order_relaxed); }
     int64_t cycles() const { return cycles_.load(std::memory_order_relaxed); }
     int32_t bestCount() const { return best_.load(std::memory_order_relaxed); }
+    int32_t conditioned() const { return conditioned_.load(std::memory_order_relaxed); }
     int32_t imported() const { return imported_.load(std::memory_order_relaxed); }
 
   private:
@@ -43,6 +48,7 @@ class Progress {
     std::atomic<bool> analysing_{false};
     std::atomic<int64_t> cycles_{0};
     std::atomic<int32_t> best_{0};
+    std::atomic<int32_t> conditioned_{0};
     std::atomic<int32_t> imported_{0};
 };
 
