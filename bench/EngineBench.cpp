@@ -9,21 +9,14 @@
 
 #include "conditions/ConditionSet.h"
 #include "core/Calculation.h"
-#include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/SilentNotifier.h"
 #include "reduction/CoverageBuilder.h"
 #include "reduction/ReductionRun.h"
 
 using namespace galopex;
 
 namespace {
-
-class SilentNotifier : public Notifier {
-  public:
-    void error(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool ask(const std::string&) override { return true; }
-};
 
 // Peak resident memory of the process so far, in MB.
 double peakMegabytes() {

@@ -7,20 +7,13 @@
 
 #include "core/AppState.h"
 #include "core/MainWindowModel.h"
-#include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/SilentNotifier.h"
 #include "files/AsciiBetImport.h"
 #include "files/BetLines.h"
 
 namespace galopex {
 namespace {
-
-class SilentNotifier : public Notifier {
-  public:
-    void error(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool ask(const std::string&) override { return true; }
-};
 
 // Varied horses, so that the reading does not run on one repeated line.
 void fillBet(uint32_t& seed, uint8_t* bet) {

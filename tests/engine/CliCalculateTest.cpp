@@ -15,14 +15,8 @@ const std::string kExamples = GALOPEX_EXAMPLES_DIR;
 
 class CliCalculate : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("galopex_calc_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        output = (dir / "bets.txt").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-    std::string output;
+    test::TempFolder dir{"calc"};
+    std::string output = (dir / "bets.txt").string();
 };
 
 TEST_F(CliCalculate, ReducesTheExampleBaseAndWritesTheBetsAndCounters) {

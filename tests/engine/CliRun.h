@@ -22,12 +22,9 @@ struct CliResult {
 // Runs galopex-cli with the given argument text (already quoted), reports into a private
 // program folder, and returns its exit status and both outputs.
 inline CliResult runCli(const std::string& arguments) {
-    namespace fs = std::filesystem;
     static int counter = 0;
-    fs::path dir = fs::temp_directory_path() /
-                   ("galopex_cli_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    fs::create_directories(dir);
-    std::string command = "XDG_DATA_HOME='" + dir.string() + "' '" GALOPEX_CLI_PATH "' " +
+    TempFolder dir("cli_" + std::to_string(++counter));
+    std::string command = "XDG_DATA_HOME='" + dir.path().string() + "' '" GALOPEX_CLI_PATH "' " +
                           arguments + " >'" + (dir / "out").string() + "' 2>'" +
                           (dir / "err").string() + "'";
     int raw = std::system(command.c_str());
@@ -35,7 +32,6 @@ inline CliResult runCli(const std::string& arguments) {
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = fileBytes(dir / "out");
     r.err = fileBytes(dir / "err");
-    fs::remove_all(dir);
     return r;
 }
 

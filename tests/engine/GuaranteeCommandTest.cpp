@@ -18,15 +18,11 @@ class CliGuarantees : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("LC_ALL", "C", 1);  // the decimal point, whatever the machine's settings
-        dir = fs::temp_directory_path() / ("galopex_guar_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        report = (dir / "garantias.txt").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
     const std::string base = "--base '" + kFixtures + "/guarantees_base.xml'";
     const std::string bets = "'" + kFixtures + "/guarantees_bets.txt'";
-    fs::path dir;
-    std::string report;
+    test::TempFolder dir{"guar"};
+    std::string report = (dir / "garantias.txt").string();
 };
 
 // Two results, one equal to the only bet and one a position away from it.

@@ -39,17 +39,11 @@ class ScopedEnvironment {
 
 class ScrutinyAndAnalysisCli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("galopex_check_cli_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        report = (dir / "informe.txt").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string quoted(const std::string& path) const { return "'" + path + "'"; }
     std::string fixture(const std::string& name) const { return quoted(kFixtures + "/" + name); }
 
-    fs::path dir;
-    std::string report;
+    test::TempFolder dir{"check_cli"};
+    std::string report = (dir / "informe.txt").string();
 };
 
 TEST_F(ScrutinyAndAnalysisCli, ScrutinyPrintsThePrizesAndWritesTheReport) {

@@ -111,9 +111,7 @@ TEST_F(SummaryReport, TellsWhenTheFileCannotBeWritten) {
 }
 
 TEST(SummaryCli, WritesTheReportOfAnImportedBase) {
-    fs::path dir =
-        fs::temp_directory_path() / ("galopex_summary_cli_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    test::TempFolder dir("summary_cli");
     std::string bets = (dir / "jugadas.txt").string();
     std::string report = (dir / "resumen.txt").string();
     { std::ofstream(bets, std::ios::binary) << "010305070911\r\n020305070911\r\n"; }
@@ -127,7 +125,6 @@ TEST(SummaryCli, WritesTheReportOfAnImportedBase) {
          {"Nombre combinaci\xF3n : jugadas.txt\r\n", "N\xBA de Apuestas     : 2\r\n",
           " Carrera 1      - 01 02 \r\n", " Colocado       - 11 \r\n", "Filtro GEMELAS:\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,25 +3,16 @@
 #include "FuzzInput.h"
 #include "core/AppState.h"
 #include "core/MainWindowModel.h"
-#include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/SilentNotifier.h"
 #include "files/AsciiBetImport.h"
-
-namespace {
-class QuietNotifier : public galopex::Notifier {
-  public:
-    void error(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool ask(const std::string&) override { return true; }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = galopex::fuzz::writeInput(data, size);
     galopex::AppState state;
     galopex::MainWindowModel model(state);
     galopex::Progress progress;
-    QuietNotifier notifier;
+    galopex::SilentNotifier notifier;
     galopex::AsciiImportSettings settings;
     settings.maxBets = 64;    // small enough to reach the limit often
     settings.blockBytes = 7;  // small blocks exercise lines cut by block seams
