@@ -83,16 +83,7 @@ bool Calculation::execute() {
 bool Calculation::developFromScratch() {
     ForecastGrid& grid = model_.grid;
     if (!model_.reduceColocado) grid.setCount(kColocado, 1);
-    HorseSelection selection;
-    for (int p = 1; p <= kPositions; ++p) {
-        if (p == kColocado && !model_.reduceColocado) {
-            // Every developed bet carries horse 1 until the colocado horses are handed out.
-            selection[p] = {1};
-            continue;
-        }
-        for (int h = 1; h <= kHorses; ++h)
-            if (grid.isMarked(p, h)) selection[p].push_back(static_cast<uint8_t>(h));
-    }
+    HorseSelection selection = forecastSelection(grid, model_.reduceColocado);
     // The development is sized by the horses really marked, so a count that disagrees with
     // the marks can never make it write past its list.
     state_.totalDev = static_cast<int32_t>(developmentSize(selection));

@@ -1,6 +1,21 @@
 #include "core/Development.h"
 
+#include "core/ForecastGrid.h"
+
 namespace galopex {
+
+HorseSelection forecastSelection(const ForecastGrid& grid, bool reduceColocado) {
+    HorseSelection selection;
+    for (int p = 1; p <= kPositions; ++p) {
+        if (p == kColocado && !reduceColocado) {
+            selection[p] = {1};
+            continue;
+        }
+        for (int h = 1; h <= kHorses; ++h)
+            if (grid.isMarked(p, h)) selection[p].push_back(static_cast<uint8_t>(h));
+    }
+    return selection;
+}
 
 int64_t developmentSize(const HorseSelection& selection) {
     int64_t size = 1;

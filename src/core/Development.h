@@ -12,6 +12,12 @@ namespace galopex {
 // The horses to develop at each position, in ascending horse number.
 using HorseSelection = std::array<std::vector<uint8_t>, kPositions + 1>;
 
+class ForecastGrid;
+
+// The horses a forecast develops at each position: the marked ones, or at position 6 horse 1
+// alone when the colocado is not reduced (a placeholder until the colocado is handed out).
+HorseSelection forecastSelection(const ForecastGrid& grid, bool reduceColocado);
+
 // Number of bets a selection develops into (0 when a position is empty).
 int64_t developmentSize(const HorseSelection& selection);
 

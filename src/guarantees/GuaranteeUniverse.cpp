@@ -16,25 +16,12 @@ bool colocadoDeveloped(const MainWindowModel& model) {
            model.grid.markedCount(kColocado) == 1;
 }
 
-HorseSelection forecastSelection(const MainWindowModel& model, bool reduceColocado) {
-    HorseSelection selection;
-    for (int p = 1; p <= kPositions; ++p) {
-        if (p == kColocado && !reduceColocado) {
-            selection[p] = {1};
-            continue;
-        }
-        for (int h = 1; h <= kHorses; ++h)
-            if (model.grid.isMarked(p, h)) selection[p].push_back(static_cast<uint8_t>(h));
-    }
-    return selection;
-}
-
 }  // namespace
 
 GuaranteeUniverse::GuaranteeUniverse(const MainWindowModel& model, UniverseKind kind)
     : reduceColocado_(colocadoDeveloped(model)),
       conditioned_(kind == UniverseKind::Conditioned),
-      selection_(forecastSelection(model, reduceColocado_)) {
+      selection_(forecastSelection(model.grid, reduceColocado_)) {
     if (!conditioned_) return;
     slice_.conditions = model.state().conditions;
     if (model.baseSource != 0) markImported(model.state());
