@@ -69,6 +69,22 @@ void BM_SelectAllDevelopedAndConditioned(benchmark::State& st) {
 }
 BENCHMARK(BM_SelectAllDevelopedAndConditioned)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The largest list the program can hand over: 64,000,000 bets with no condition but the
+// same-horse rule, kept whole ("Al directo" 100 %).
+void BM_SelectAllUnconditioned(benchmark::State& st) {
+    for (auto _ : st) {
+        AppState state;
+        MainWindowModel model(state);
+        model.selectAll();
+        Progress progress;
+        SilentNotifier notifier;
+        Calculation(model, progress, notifier).run();
+        st.counters["final"] = model.reductionShown;
+    }
+    st.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SelectAllUnconditioned)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A development of `horses` per position with every bet conditioned.
 void prepare(AppState& state, int horses) {
     int64_t total = 1;

@@ -24,7 +24,7 @@ struct Pick {
 class PickStep {
   public:
     // rowAddress[b]: the coverage cell of candidate row b; scanOrder[1..count] are rows.
-    PickStep(const std::vector<int32_t>& scanOrder, const std::vector<int64_t>& rowAddress,
+    PickStep(const std::vector<int32_t>& scanOrder, const std::vector<int32_t>& rowAddress,
              const std::vector<int32_t>& cover, int32_t count, ScanMode mode)
         : scanOrder_(scanOrder),
           rowAddress_(rowAddress),
@@ -40,7 +40,7 @@ class PickStep {
     }
 
     const std::vector<int32_t>& scanOrder_;
-    const std::vector<int64_t>& rowAddress_;
+    const std::vector<int32_t>& rowAddress_;
     const std::vector<int32_t>& cover_;
     int32_t count_;
     bool upward_;

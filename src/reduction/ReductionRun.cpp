@@ -40,7 +40,8 @@ ReductionOutcome ReductionRun::run() {
 void ReductionRun::computeRowAddresses() {
     rowAddress_.resize(static_cast<size_t>(n_) + 1);
     for (int32_t b = 1; b <= n_; ++b)
-        rowAddress_[static_cast<size_t>(b)] = shape_.address(state_.conditionedBets.row(b));
+        rowAddress_[static_cast<size_t>(b)] =
+            static_cast<int32_t>(shape_.address(state_.conditionedBets.row(b)));
 }
 
 bool ReductionRun::runCycle() {

@@ -49,7 +49,8 @@ class ReductionRun {
     CoverageTable coverage_;
     int32_t n_;  // conditioned bets
     int32_t disorder_;
-    std::vector<int64_t> rowAddress_;
+    // Coverage cell of each candidate row; a development has at most 20^6 cells.
+    std::vector<int32_t> rowAddress_;
     std::vector<uint8_t> cycleList_;
     int32_t picked_ = 0;
     int32_t bestCount_ = 0;

@@ -19,7 +19,7 @@ struct Candidates {
         return step.pick(at, threshold);
     }
     std::vector<int32_t> cover, order;
-    std::vector<int64_t> address;
+    std::vector<int32_t> address;
 };
 
 TEST(PickStep, TakesTheTargetAtOnceOrTheFirstLargestAfterARescan) {
