@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
 )
 
