@@ -1,5 +1,8 @@
 #include "ui/QtMessageBoxes.h"
 
+#include <QAbstractButton>
+#include <utility>
+
 namespace galopex {
 
 namespace {
@@ -9,6 +12,17 @@ const char* const kTitle = "GALOPEX";
 // Our texts break lines with CR LF; a label breaks them on LF alone and would show the CR.
 QString displayText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The program speaks Spanish whatever translations the system has installed.
+void nameButtonsInSpanish(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, QString> names[] = {
+        {QMessageBox::Yes, QStringLiteral("&Sí")},
+        {QMessageBox::No, QStringLiteral("&No")},
+        {QMessageBox::Ok, QStringLiteral("Aceptar")},
+    };
+    for (const auto& [button, name] : names)
+        if (QAbstractButton* shown = box.button(button)) shown->setText(name);
 }
 
 }  // namespace
@@ -36,6 +50,7 @@ QMessageBox::StandardButton QtMessageBoxes::show(QMessageBox::Icon icon, const s
                                                  QMessageBox::StandardButton preselected) {
     QMessageBox box(icon, QString::fromStdString(title), displayText(text), buttons, parent_);
     box.setTextFormat(Qt::PlainText);
+    nameButtonsInSpanish(box);
     box.setDefaultButton(preselected);
     // Closing a question with Escape or the close box answers No, the safe answer.
     box.setEscapeButton(buttons.testFlag(QMessageBox::No) ? QMessageBox::No : preselected);

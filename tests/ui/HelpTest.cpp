@@ -36,6 +36,7 @@ struct SeenBox {
     QString text;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton preselected = QMessageBox::NoButton;
+    QStringList buttonTexts;
 };
 
 // Waits for the box the code under test opens, notes what it shows and answers it.
@@ -46,8 +47,15 @@ void answerNextBox(SeenBox& seen, const std::function<void(QMessageBox&)>& answe
         if (!box) return;
         poll->stop();
         poll->deleteLater();
-        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
-                box->standardButton(box->defaultButton())};
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons()) texts << button->text();
+        texts.sort();
+        seen = {box->icon(),
+                box->windowTitle(),
+                box->text(),
+                box->standardButtons(),
+                box->standardButton(box->defaultButton()),
+                texts};
         answer(*box);
     });
     poll->start(10);
@@ -155,6 +163,7 @@ class HelpTest : public QObject {
         QCOMPARE(seen.text, QStringLiteral("¿ Desea continuar de todas formas ?"));
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(seen.preselected, QMessageBox::No);
+        QCOMPARE(seen.buttonTexts, QStringList({QStringLiteral("&No"), QStringLiteral("&Sí")}));
 
         answerNextBox(seen, press(QMessageBox::No));
         QVERIFY(!boxes.ask("otra"));
