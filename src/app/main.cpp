@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
     galopex::GenericFileChooser chooser(boxes);
     galopex::DesktopDocumentOpener opener;
     galopex::MainWindow window(state, boxes, chooser, opener);
+    boxes.setParentWindow(&window);
+    chooser.setParentWindow(&window);
     window.show();
     return QApplication::exec();
 }

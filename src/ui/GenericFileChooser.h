@@ -22,6 +22,9 @@ class GenericFileChooser : public FileChooser {
     std::string chooseFileToSave(AppState& state, const std::string& title,
                                  const std::string& proposedName) override;
 
+    // The window the boxes and dialogs are shown over (made after them at start-up).
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+
   private:
     MessageBoxes& boxes_;
     QWidget* parent_;

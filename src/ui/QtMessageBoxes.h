@@ -19,6 +19,9 @@ class QtMessageBoxes : public MessageBoxes {
     bool ask(const std::string& text) override;
     void information(const std::string& title, const std::string& text) override;
 
+    // The window the boxes and dialogs are shown over (made after them at start-up).
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+
   private:
     QMessageBox::StandardButton show(QMessageBox::Icon icon, const std::string& title,
                                      const std::string& text, QMessageBox::StandardButtons buttons,
