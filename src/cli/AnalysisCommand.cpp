@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "checking/AnalysisReport.h"
-#include "checking/CheckingReport.h"
 #include "checking/ListToCheck.h"
 #include "checking/PairCounts.h"
 #include "checking/PercentText.h"
@@ -35,7 +34,7 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     AnalysisTable table(PositionCounts(state.finalBets, betCount), localeDecimalSeparator());
     if (line.has("--percent")) table.setDisplay(AnalysisDisplay::Percentages);
     std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
-    return writeCheckingReport(path, analysisReportText(table), notifier) ? kExitOk : kExitError;
+    return writeReport(path, analysisReportText(table), notifier) ? kExitOk : kExitError;
 }
 
 }  // namespace galopex

@@ -11,7 +11,6 @@
 #include "core/Calculation.h"
 #include "core/WholeNumber.h"
 #include "files/AsciiBetImport.h"
-#include "files/AtomicFile.h"
 #include "files/BetLines.h"
 
 namespace galopex {
@@ -67,11 +66,7 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     Calculation calculation(model, progress, notifier);
     if (!calculation.run()) return kExitError;
 
-    std::string error;
-    if (!writeFileReplacing(output, betLinesText(state.finalBets, model.reductionShown), error)) {
-        std::cerr << "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" << error << ")\n";
-        return kExitError;
-    }
+    if (!writeBetLines(state.finalBets, model.reductionShown, output, notifier)) return kExitError;
     std::cout << "Ap. Iniciales : " << state.totalDev << '\n'
               << "Ap. Importadas : " << state.importedCount << '\n'
               << "Ap. Condiciona. : " << model.conditionedShown << '\n'

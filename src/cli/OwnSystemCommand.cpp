@@ -10,7 +10,6 @@
 #include "cli/Usage.h"
 #include "core/MainWindowModel.h"
 #include "core/Progress.h"
-#include "files/AtomicFile.h"
 #include "files/BetLines.h"
 #include "ownsystems/LoadedSystem.h"
 #include "ownsystems/SystemGeneration.h"
@@ -49,13 +48,9 @@ int runOwnSystemCommand(const std::vector<std::string>& args) {
               << sortedShapeText(system.shape) << '\n';
     if (!generate(state, system, model.grid, notifier)) return kExitError;
 
-    std::string error;
-    if (!writeFileReplacing(*line.value("--output"),
-                            betLinesText(state.finalBets, state.finalCount), error)) {
-        std::cerr << "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" << error << ")\n";
-        return kExitError;
-    }
-    return kExitOk;
+    return writeBetLines(state.finalBets, state.finalCount, *line.value("--output"), notifier)
+               ? kExitOk
+               : kExitError;
 }
 
 }  // namespace galopex

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <optional>
 
-#include "checking/CheckingReport.h"
 #include "checking/ListToCheck.h"
 #include "checking/PrizeSummary.h"
 #include "checking/PrizesReport.h"
@@ -36,7 +35,7 @@ int runScrutinyCommand(const std::vector<std::string>& args) {
         std::cout << line << '\n';
 
     std::string path = line.value("--report").value_or(reportPath(kPrizesReportName));
-    return writeCheckingReport(path, prizesReportText(result), notifier) ? kExitOk : kExitError;
+    return writeReport(path, prizesReportText(result), notifier) ? kExitOk : kExitError;
 }
 
 }  // namespace galopex

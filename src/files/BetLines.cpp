@@ -67,10 +67,14 @@ bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& 
         notifier.error(problem);
         return false;
     }
+    return writeBetLines(state.finalBets, shownCount, path, notifier);
+}
+
+bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
+                   Notifier& notifier) {
     std::string description;
     try {
-        if (writeFileReplacing(path, betLinesText(state.finalBets, shownCount), description))
-            return true;
+        if (writeFileReplacing(path, betLinesText(list, count), description)) return true;
     } catch (const std::bad_alloc&) {
         description = "memoria insuficiente";
     }

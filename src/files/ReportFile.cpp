@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Notifier.h"
 #include "files/AtomicFile.h"
 
 namespace galopex {
@@ -77,6 +78,13 @@ std::string reportPath(const std::string& name) {
 
 bool writeReport(const std::string& path, const std::string& utf8Text, std::string& error) {
     return writeFileReplacing(path, toWindows1252(utf8Text), error);
+}
+
+bool writeReport(const std::string& path, const std::string& utf8Text, Notifier& notifier) {
+    std::string error;
+    if (writeReport(path, utf8Text, error)) return true;
+    notifier.error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + error + ")");
+    return false;
 }
 
 }  // namespace galopex

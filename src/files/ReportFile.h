@@ -4,6 +4,8 @@
 
 namespace galopex {
 
+class Notifier;
+
 // Text reports: built in UTF-8 with CR LF line ends, stored as Windows-1252 under a fixed
 // name ("GALOPEX_" + name + ".txt") in the program's folder.
 
@@ -21,5 +23,9 @@ std::string reportPath(const std::string& name);
 // Writes `utf8Text` to `path` as Windows-1252, replacing the previous file only once the new
 // one is complete. On failure returns false with the system's description in `error`.
 bool writeReport(const std::string& path, const std::string& utf8Text, std::string& error);
+
+// The same, telling the user "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (…)" when the
+// file cannot be written.
+bool writeReport(const std::string& path, const std::string& utf8Text, Notifier& notifier);
 
 }  // namespace galopex

@@ -1,9 +1,9 @@
 #include "files/SummaryReport.h"
 
-#include "checking/CheckingReport.h"
 #include "checking/RaceLabels.h"
 #include "core/MainWindowModel.h"
 #include "files/BaseValueText.h"
+#include "files/ReportFile.h"
 #include "files/SummaryFilters.h"
 #include "printing/ProgramIdentity.h"
 #include "printing/Utf8Text.h"
@@ -69,7 +69,7 @@ std::string summaryText(const MainWindowModel& model) {
 }
 
 bool writeSummaryReport(const MainWindowModel& model, const std::string& path, Notifier& notifier) {
-    return writeCheckingReport(path, summaryText(model), notifier);
+    return writeReport(path, summaryText(model), notifier);
 }
 
 }  // namespace galopex

@@ -94,12 +94,8 @@ void MainBaseFiles::viewBets() {
         return;
     }
     const std::string path = reportPath("APUESTAS");
-    std::string error;
-    if (!writeReport(path, betLinesText(state.finalBets, model_.reductionShown), error)) {
-        boxes_.error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + error + ")");
-        return;
-    }
-    openInViewer(path);
+    if (writeReport(path, betLinesText(state.finalBets, model_.reductionShown), boxes_))
+        openInViewer(path);
 }
 
 void MainBaseFiles::showSummary() {

@@ -9,11 +9,11 @@
 #include "RecordingNotifier.h"
 #include "TestFiles.h"
 #include "checking/AnalysisReport.h"
-#include "checking/CheckingReport.h"
 #include "checking/ListToCheck.h"
 #include "checking/PairCounts.h"
 #include "checking/PercentText.h"
 #include "core/MainWindowModel.h"
+#include "files/ReportFile.h"
 
 namespace galopex {
 namespace {
@@ -111,10 +111,10 @@ TEST_F(Analysis, OneBetShowsOneOrAHundredPercent) {
 TEST_F(Analysis, WritesTheReportInItsDisplayModeByteForByte) {
     fs::path path = fs::temp_directory_path() / "galopex_analysis_test.txt";
     AnalysisTable t = table();
-    ASSERT_TRUE(writeCheckingReport(path.string(), analysisReportText(t), notifier));
+    ASSERT_TRUE(writeReport(path.string(), analysisReportText(t), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("analysis_counts.txt")));
     t.setDisplay(AnalysisDisplay::Percentages);
-    ASSERT_TRUE(writeCheckingReport(path.string(), analysisReportText(t), notifier));
+    ASSERT_TRUE(writeReport(path.string(), analysisReportText(t), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("analysis_percent.txt")));
     fs::remove(path);
 }

@@ -7,13 +7,13 @@
 
 #include "RecordingNotifier.h"
 #include "TestFiles.h"
-#include "checking/CheckingReport.h"
 #include "checking/ForecastCoverage.h"
 #include "checking/ListToCheck.h"
 #include "checking/PrizeSummary.h"
 #include "checking/PrizesReport.h"
 #include "checking/ScrutinyResult.h"
 #include "core/MainWindowModel.h"
+#include "files/ReportFile.h"
 
 namespace galopex {
 namespace {
@@ -103,7 +103,7 @@ TEST_F(Scrutiny, ChecksOnlyTheFirstNBetsAndNeverReadsPastTheList) {
 TEST_F(Scrutiny, WritesThePrizesReportByteForByte) {
     fs::path path = fs::temp_directory_path() / "galopex_scrutiny_test_premios.txt";
     ScrutinyResult result = scrutinise(state.finalBets, state.finalCount, kWinning);
-    ASSERT_TRUE(writeCheckingReport(path.string(), prizesReportText(result), notifier));
+    ASSERT_TRUE(writeReport(path.string(), prizesReportText(result), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("scrutiny_premios.txt")));
     fs::remove(path);
 }
@@ -124,7 +124,7 @@ TEST(PrizesReport, WritesBetNumbersWiderThanSixDigitsWhole) {
 
 TEST(PrizesReport, TellsTheUserWhenTheFileCannotBeWritten) {
     test::RecordingNotifier notifier;
-    EXPECT_FALSE(writeCheckingReport("/nonexistent-folder/GALOPEX_PREMIOS.txt", "x", notifier));
+    EXPECT_FALSE(writeReport("/nonexistent-folder/GALOPEX_PREMIOS.txt", "x", notifier));
     ASSERT_EQ(notifier.errors.size(), 1u);
     EXPECT_TRUE(
         notifier.errors[0].starts_with("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("));
