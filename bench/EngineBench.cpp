@@ -55,15 +55,15 @@ void addGroupsAndRatings(ConditionSet& c) {
 void BM_SelectAllDevelopedAndConditioned(benchmark::State& st) {
     for (auto _ : st) {
         AppState state;
-        MainWindowModel model(state);
-        model.selectAll();
+        Session session(state);
+        session.selectAll();
         addGroupsAndRatings(state.conditions);
         Progress progress;
         SilentNotifier notifier;
-        Calculation calculation(model, progress, notifier);
+        Calculation calculation(session, progress, notifier);
         calculation.run();
         st.counters["developed"] = state.totalDev;
-        st.counters["conditioned"] = model.conditionedShown;
+        st.counters["conditioned"] = session.state().conditionedCount;
     }
     st.counters["peak_MB"] = peakMegabytes();
 }
@@ -74,12 +74,12 @@ BENCHMARK(BM_SelectAllDevelopedAndConditioned)->Unit(benchmark::kMillisecond)->I
 void BM_SelectAllUnconditioned(benchmark::State& st) {
     for (auto _ : st) {
         AppState state;
-        MainWindowModel model(state);
-        model.selectAll();
+        Session session(state);
+        session.selectAll();
         Progress progress;
         SilentNotifier notifier;
-        Calculation(model, progress, notifier).run();
-        st.counters["final"] = model.reductionShown;
+        Calculation(session, progress, notifier).run();
+        st.counters["final"] = session.reductionShown;
     }
     st.counters["peak_MB"] = peakMegabytes();
 }

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "guarantees/GuaranteeCalculation.h"
 #include "guarantees/GuaranteeUniverse.h"
 
@@ -15,9 +15,9 @@ namespace {
 constexpr int32_t kListSize = 5000;
 
 // Ten horses at each of the six positions: 10^6 results, the colocado compared as well.
-void markMillion(MainWindowModel& model) {
+void markMillion(Session& session) {
     for (int p = 1; p <= kPositions; ++p)
-        for (int h = 1; h <= 10; ++h) model.clickCell(p, h);
+        for (int h = 1; h <= 10; ++h) session.clickCell(p, h);
 }
 
 // Bets drawn over horses 1..`horses` at every position.
@@ -35,14 +35,14 @@ BetList randomList(int horses) {
 
 void runGuarantees(benchmark::State& bench, UniverseKind kind, int listHorses) {
     AppState state;
-    MainWindowModel model(state);
-    markMillion(model);
+    Session session(state);
+    markMillion(session);
     const BetList list = randomList(listHorses);
     Progress progress;
     GuaranteeStats stats;
     for (auto _ : bench) {
-        GuaranteeUniverse universe(model, kind);
-        GuaranteeCalculation calculation(universe, list, kListSize, comparedPositions(model),
+        GuaranteeUniverse universe(session, kind);
+        GuaranteeCalculation calculation(universe, list, kListSize, comparedPositions(session),
                                          progress);
         calculation.run(stats);
         benchmark::DoNotOptimize(stats.count);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/AppState.h"
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "core/SilentNotifier.h"
 #include "files/AsciiBetImport.h"
 #include "files/BetLines.h"
@@ -53,12 +53,12 @@ const LargestFile* largestFile = nullptr;
 
 void importLargestFile(benchmark::State& run) {
     AppState state;
-    MainWindowModel model(state);
+    Session session(state);
     Progress progress;
     SilentNotifier notifier;
     for (auto _ : run) {
         benchmark::DoNotOptimize(
-            importAsciiBets(model, largestFile->path(), "bench.txt", progress, notifier));
+            importAsciiBets(session, largestFile->path(), "bench.txt", progress, notifier));
     }
     run.counters["bets"] = state.importedCount;
     run.SetBytesProcessed(run.iterations() *

@@ -5,12 +5,12 @@
 
 namespace galopex {
 
-class MainWindowModel;
+class Session;
 class Notifier;
 
 // Imports an ASCII bet file as the list the scrutiny or the analysis works on: its bets become
 // the final list and `finalCount` their number. Returns that number, or 0 after telling the
 // user when the file cannot be read or holds no bet.
-int32_t importListToCheck(MainWindowModel& model, const std::string& path, Notifier& notifier);
+int32_t importListToCheck(Session& session, const std::string& path, Notifier& notifier);
 
 }  // namespace galopex

@@ -11,7 +11,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/ReportFile.h"
 
 namespace galopex {
@@ -23,9 +23,9 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     std::setlocale(LC_ALL, "");
 
     AppState state;
-    MainWindowModel model(state);
+    Session session(state);
     ConsoleNotifier notifier;
-    int32_t betCount = importListToCheck(model, line.file(), notifier);
+    int32_t betCount = importListToCheck(session, line.file(), notifier);
     if (betCount == 0) return kExitError;
 
     for (const std::string& line : PairCounts(state.finalBets, betCount).lines())

@@ -55,22 +55,23 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     const std::string output = *line.value("--output");
 
     AppState state;
-    MainWindowModel model(state);
+    Session session(state);
     ConsoleNotifier notifier;
     ConsoleProgress progress(cycles, seconds);
-    if (!loadCommandBase(model, line.file(), import.has_value(), notifier)) return kExitError;
-    model.options.byColumns = stopBy == "columns";
+    if (!loadCommandBase(session, line.file(), import.has_value(), notifier)) return kExitError;
+    session.options.byColumns = stopBy == "columns";
     // A failed import leaves nothing imported; the calculation then says there is nothing.
-    if (import) importAsciiBets(model, *import, displayName(*import), progress, notifier);
+    if (import) importAsciiBets(session, *import, displayName(*import), progress, notifier);
 
-    Calculation calculation(model, progress, notifier);
+    Calculation calculation(session, progress, notifier);
     if (!calculation.run()) return kExitError;
 
-    if (!writeBetLines(state.finalBets, model.reductionShown, output, notifier)) return kExitError;
+    if (!writeBetLines(state.finalBets, session.reductionShown, output, notifier))
+        return kExitError;
     std::cout << "Ap. Iniciales : " << state.totalDev << '\n'
               << "Ap. Importadas : " << state.importedCount << '\n'
-              << "Ap. Condiciona. : " << model.conditionedShown << '\n'
-              << "Apu. reducción : " << model.reductionShown << '\n'
+              << "Ap. Condiciona. : " << session.state().conditionedCount << '\n'
+              << "Apu. reducción : " << session.reductionShown << '\n'
               << "NºCiclos : " << calculation.cycles() << '\n';
     return kExitOk;
 }

@@ -7,8 +7,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "files/AsciiBetImport.h"
 #include "files/ReportFile.h"
 #include "guarantees/GuaranteeCalculation.h"
@@ -42,19 +42,19 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
         universeName == "total" ? UniverseKind::Total : UniverseKind::Conditioned;
 
     AppState baseState;
-    MainWindowModel base(baseState);
+    Session base(baseState);
     ConsoleNotifier notifier;
     if (!loadCommandBase(base, *line.value("--base"), false, notifier)) return kExitError;
 
-    // The import clears the grid it fills, so the list gets a model of its own and the base's
+    // The import clears the grid it fills, so the list gets a session of its own and the base's
     // forecast stays the universe.
     AppState listState;
-    MainWindowModel list(listState);
+    Session list(listState);
     Progress progress;
     if (!importAsciiBets(list, line.file(), displayName(line.file()), progress, notifier))
         return kExitError;
 
-    // The checks of the main window before it opens the guarantees window.
+    // The checks made before the guarantees of a list are shown.
     if (baseState.totalDev == 0) {
         notifier.error("ERROR: Apuestas TOTALES igual a 0.");
         return kExitError;

@@ -8,8 +8,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "files/BetLines.h"
 #include "ownsystems/LoadedSystem.h"
 #include "ownsystems/SystemGeneration.h"
@@ -35,18 +35,18 @@ int runOwnSystemCommand(const std::vector<std::string>& args) {
     if (!line.read(args, {"--base", "--output"})) return kExitUsage;
 
     AppState state;
-    MainWindowModel model(state);
+    Session session(state);
     ConsoleNotifier notifier;
     Progress progress;
 
-    if (!loadCommandBase(model, *line.value("--base"), false, notifier)) return kExitError;
+    if (!loadCommandBase(session, *line.value("--base"), false, notifier)) return kExitError;
 
     LoadedSystem system;
     if (!loadOwnSystem(state, system, line.file(), progress, notifier)) return kExitError;
     std::cout << "Apuestas cargadas : " << system.count << '\n'
               << "Tipo Sistema cargado : " << shapeText(system.shape) << ' '
               << sortedShapeText(system.shape) << '\n';
-    if (!generate(state, system, model.grid, notifier)) return kExitError;
+    if (!generate(state, system, session.grid, notifier)) return kExitError;
 
     return writeBetLines(state.finalBets, state.finalCount, *line.value("--output"), notifier)
                ? kExitOk

@@ -10,7 +10,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/ReportFile.h"
 
 namespace galopex {
@@ -23,9 +23,9 @@ int runScrutinyCommand(const std::vector<std::string>& args) {
     if (!winning) return line.usageError("--winning: " + problem);
 
     AppState state;
-    MainWindowModel model(state);
+    Session session(state);
     ConsoleNotifier notifier;
-    int32_t betCount = importListToCheck(model, line.file(), notifier);
+    int32_t betCount = importListToCheck(session, line.file(), notifier);
     if (betCount == 0) return kExitError;
 
     state.winningColumn = *winning;

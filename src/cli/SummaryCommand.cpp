@@ -6,8 +6,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "files/AsciiBetImport.h"
 #include "files/ReportFile.h"
 #include "files/SummaryReport.h"
@@ -20,16 +20,16 @@ int runSummaryCommand(const std::vector<std::string>& args) {
     const std::optional<std::string> import = line.value("--import");
 
     AppState state;
-    MainWindowModel model(state);
+    Session session(state);
     ConsoleNotifier notifier;
     Progress progress;
-    if (!loadCommandBase(model, line.file(), import.has_value(), notifier)) return kExitError;
+    if (!loadCommandBase(session, line.file(), import.has_value(), notifier)) return kExitError;
     // A summary of a failed import would describe an empty base as if it were the file's.
-    if (import && !importAsciiBets(model, *import, displayName(*import), progress, notifier))
+    if (import && !importAsciiBets(session, *import, displayName(*import), progress, notifier))
         return kExitError;
 
     std::string path = line.value("--report").value_or(reportPath("RESUMEN"));
-    if (!writeSummaryReport(model, path, notifier)) return kExitError;
+    if (!writeSummaryReport(session, path, notifier)) return kExitError;
     std::cout << path << '\n';
     return kExitOk;
 }

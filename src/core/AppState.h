@@ -56,7 +56,7 @@ struct AppState {
 
     void resetConditions() { conditions.reset(); }
     void resetWinningColumn() { winningColumn = {0, 1, 1, 1, 1, 1, 2}; }
-    // Frees every list (the main window does this when it closes).
+    // Frees every list (done when the program closes).
     void releaseLists();
 };
 

@@ -31,32 +31,31 @@ bool Calculation::confirm() {
         notifier_.error(kNothingToDevelop);
         return false;
     }
-    model_.reduceColocado = model_.options.reduceColocadoChecked;
-    const int m6 = model_.grid.markedCount(kColocado);
-    if (m6 == 1) model_.reduceColocado = true;
-    const int reductionType = model_.options.typeIndex;
-    return !(reductionType > 0 && model_.reduceColocado && m6 > 1 &&
+    session_.reduceColocado = session_.options.reduceColocadoChecked;
+    const int m6 = session_.grid.markedCount(kColocado);
+    if (m6 == 1) session_.reduceColocado = true;
+    const int reductionType = session_.options.typeIndex;
+    return !(reductionType > 0 && session_.reduceColocado && m6 > 1 &&
              !notifier_.ask(kColocadoQuestion));
 }
 
 bool Calculation::execute() {
-    const int reductionType = model_.options.typeIndex;
-    progress_.clearStop();
+    const int reductionType = session_.options.typeIndex;
     progress_.setPercent(0);
     cycles_ = 0;
-    model_.cyclesText = "0";
-    const ReductionSettings settings = correctReductionOptions(model_.options);
+    session_.cyclesText = "0";
+    const ReductionSettings settings = correctReductionOptions(session_.options);
     try {
-        bool developed = model_.baseSource == 0 ? developFromScratch() : developFromFile();
+        bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
         if (!developed) return false;
         int64_t n = std::count(state_.passFlags.begin() + 1, state_.passFlags.end(), 0);
         const int32_t conditioned = static_cast<int32_t>(n);
-        model_.conditionedShown = conditioned;
+        state_.conditionedCount = conditioned;
         progress_.setConditioned(conditioned);
         if (conditioned == 0) {
             notifier_.error(kAllEliminated);
-            model_.reductionShown = 0;
-            if (model_.baseSource != 0) state_.bets.release();
+            session_.reductionShown = 0;
+            if (session_.baseSource != 0) state_.bets.release();
             finish();
             return false;
         }
@@ -65,13 +64,13 @@ bool Calculation::execute() {
             reduce(settings);
         else
             copyUnreduced(conditioned);
-        if (!model_.reduceColocado && model_.reductionShown > 0) handOutColocado();
+        if (!session_.reduceColocado && session_.reductionShown > 0) handOutColocado();
     } catch (const std::bad_alloc&) {
         // A forecast too large for this machine: say so and leave no half-made lists behind.
         state_.releaseLists();
         state_.importedCount = 0;
-        model_.conditionedShown = 0;
-        model_.reductionShown = 0;
+        state_.conditionedCount = 0;
+        session_.reductionShown = 0;
         notifier_.error(kNoMemory);
         finish();
         return false;
@@ -81,9 +80,9 @@ bool Calculation::execute() {
 }
 
 bool Calculation::developFromScratch() {
-    ForecastGrid& grid = model_.grid;
-    if (!model_.reduceColocado) grid.setCount(kColocado, 1);
-    HorseSelection selection = forecastSelection(grid, model_.reduceColocado);
+    ForecastGrid& grid = session_.grid;
+    if (!session_.reduceColocado) grid.setCount(kColocado, 1);
+    HorseSelection selection = forecastSelection(grid, session_.reduceColocado);
     // The development is sized by the horses really marked, so a count that disagrees with
     // the marks can never make it write past its list.
     state_.totalDev = static_cast<int32_t>(developmentSize(selection));
@@ -94,16 +93,16 @@ bool Calculation::developFromScratch() {
         for (uint8_t h : selection[p])
             tables.occurrences[h][p] =
                 static_cast<int32_t>(state_.totalDev / static_cast<int64_t>(selection[p].size()));
-    model_.reductionShown = state_.totalDev;
+    session_.reductionShown = state_.totalDev;
     tables.buildIndexTables();
     state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 0);
-    conditionBets(state_, model_.reduceColocado);
+    conditionBets(state_, session_.reduceColocado);
     return true;
 }
 
 bool Calculation::developFromFile() {
-    model_.reduceColocado = true;
-    model_.reductionShown = state_.importedCount;
+    session_.reduceColocado = true;
+    session_.reductionShown = state_.importedCount;
     HorseTables& tables = state_.horseTables;
     tables.buildIndexTables();
     HorseSelection selection;
@@ -125,7 +124,7 @@ bool Calculation::developFromFile() {
         }
         if (known) state_.passFlags[static_cast<size_t>(ordinal + 1)] = 0;
     }
-    conditionBets(state_, model_.reduceColocado);
+    conditionBets(state_, session_.reduceColocado);
     return true;
 }
 
@@ -149,17 +148,17 @@ void Calculation::reduce(const ReductionSettings& settings) {
     const int32_t n = state_.conditionedCount;
     state_.scanOrder.resize(static_cast<size_t>(n) + 1);
     std::iota(state_.scanOrder.begin(), state_.scanOrder.end(), 0);
-    model_.cyclesText = "Analizando ...";
+    session_.cyclesText = "Analizando ...";
     ReductionRun run(state_, settings, n / 8, progress_);
     ReductionOutcome outcome = run.run();
     cycles_ = outcome.cycles;
-    model_.cyclesText = std::to_string(cycles_);
+    session_.cyclesText = std::to_string(cycles_);
     if (cycles_ > 0) {
-        model_.reductionShown = outcome.bestCount;
+        session_.reductionShown = outcome.bestCount;
         toHorseNumbers(state_.finalBets, outcome.bestCount);
         toHorseNumbers(state_.conditionedBets, n);
     } else {
-        model_.reductionShown = 0;
+        session_.reductionShown = 0;
     }
 }
 
@@ -168,7 +167,7 @@ void Calculation::copyUnreduced(int32_t n) {
     std::copy(state_.conditionedBets.cells().begin(), state_.conditionedBets.cells().end(),
               state_.finalBets.cells().begin());
     toHorseNumbers(state_.finalBets, n);
-    model_.reductionShown = n;
+    session_.reductionShown = n;
 }
 
 void Calculation::toHorseNumbers(BetList& list, int64_t count) const {
@@ -182,11 +181,11 @@ void Calculation::toHorseNumbers(BetList& list, int64_t count) const {
 void Calculation::handOutColocado() {
     std::vector<uint8_t> horses;
     for (int h = 1; h <= kHorses; ++h)
-        if (model_.grid.isMarked(kColocado, h)) horses.push_back(static_cast<uint8_t>(h));
+        if (session_.grid.isMarked(kColocado, h)) horses.push_back(static_cast<uint8_t>(h));
     const size_t m = horses.size();
     if (m == 0) return;
     size_t c = 0;  // carries over from row to row
-    for (int32_t k = 1; k <= model_.reductionShown; ++k) {
+    for (int32_t k = 1; k <= session_.reductionShown; ++k) {
         uint8_t* bet = state_.finalBets.row(k);
         bet[kColocado - 1] = horses[c];
         size_t failed = 0;

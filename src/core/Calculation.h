@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/MainWindowModel.h"
 #include "core/ReductionOptions.h"
+#include "core/Session.h"
 
 namespace galopex {
 
@@ -15,8 +15,8 @@ class Progress;
 // numbers and hand out the colocado horses when the colocado is not reduced.
 class Calculation {
   public:
-    Calculation(MainWindowModel& model, Progress& progress, Notifier& notifier)
-        : model_(model), state_(model.state()), progress_(progress), notifier_(notifier) {}
+    Calculation(Session& session, Progress& progress, Notifier& notifier)
+        : session_(session), state_(session.state()), progress_(progress), notifier_(notifier) {}
 
     // Returns true when the calculation ran to its end (a stop still counts: the best list so
     // far is the result). False after a message that ended it, or a No to the question.
@@ -41,7 +41,7 @@ class Calculation {
     void handOutColocado();
     void finish();
 
-    MainWindowModel& model_;
+    Session& session_;
     AppState& state_;
     Progress& progress_;
     Notifier& notifier_;

@@ -8,7 +8,8 @@ namespace galopex {
 
 // What a long loop reports and the stop request it checks. The window sets the stop from its
 // "Detener" button and polls the counters from a timer; the command line stops by cycles or
-// by time. Every counter is atomic, so another thread may read them while a run goes on.
+// by time. Every counter is atomic, so another thread may read them while a run goes on. One
+// Progress serves one run: a stop, once requested, stays.
 class Progress {
   public:
     virtual ~Progress() = default;
@@ -16,7 +17,6 @@ class Progress {
     // Checked at the loop's fixed points only; a stop is never an error.
     virtual bool stopRequested() { return stop_.load(std::memory_order_relaxed); }
     void requestStop() { stop_.store(true, std::memory_order_relaxed); }
-    void clearStop() { stop_.store(false, std::memory_order_relaxed); }
 
     // Percentage of the current job (the progress bar).
     virtual void setPercent(int percent) { percent_.store(percent, std::memory_order_relaxed); }

@@ -9,7 +9,7 @@ enum class ReductionType { Direct = 0, Four = 1, Three = 2, Two = 3 };
 enum class Reductor { Vesta = 0, Corvix = 1 };
 enum class ScanMode { High = 0, Low = 1 };  // "NºAltos" scans downward, "NºBajos" upward
 
-// The reduction controls of the main window, as the user left them (texts unconverted).
+// The reduction options as the user left them (texts unconverted).
 struct ReductionOptions {
     int typeIndex = 0;                   // cboTipoReduccion
     int reductorIndex = 1;               // cboReductor

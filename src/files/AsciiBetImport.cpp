@@ -4,9 +4,9 @@
 #include <new>
 #include <utility>
 
-#include "core/MainWindowModel.h"
 #include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 
 namespace galopex {
 
@@ -43,19 +43,18 @@ bool failImport(AppState& state, const std::string& description, Notifier& notif
 
 }  // namespace
 
-bool importAsciiBets(MainWindowModel& model, const std::string& path,
-                     const std::string& displayName, Progress& progress, Notifier& notifier,
-                     const AsciiImportSettings& settings) {
-    AppState& state = model.state();
-    model.clearGrid();
-    model.resetCounters();
-    model.asciiFileName = displayName;
+bool importAsciiBets(Session& session, const std::string& path, const std::string& displayName,
+                     Progress& progress, Notifier& notifier, const AsciiImportSettings& settings) {
+    AppState& state = session.state();
+    session.clearGrid();
+    session.resetCounters();
+    session.asciiFileName = displayName;
     try {
         AsciiBetsRead read;
         {
             AsciiBetFile file(path);
             // Not `= "0"`: GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict).
-            model.cyclesText.assign(1, '0');
+            session.cyclesText.assign(1, '0');
             read = file.readBets(state.importedBets, state.horseTables.occurrences, settings,
                                  progress, notifier);
         }
@@ -65,8 +64,8 @@ bool importAsciiBets(MainWindowModel& model, const std::string& path,
         // Built aside so that a failure here still leaves the previous final list.
         BetList finalBets = copyOf(state.importedBets, read.count);
         state.finalBets = std::move(finalBets);
-        markOccurringHorses(state.horseTables.occurrences, model.grid);
-        model.reductionShown = read.count;
+        markOccurringHorses(state.horseTables.occurrences, session.grid);
+        session.reductionShown = read.count;
         return true;
     } catch (const AsciiReadFailure& failure) {
         return failImport(state, failure.what(), notifier);

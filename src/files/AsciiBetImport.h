@@ -6,7 +6,7 @@
 
 namespace galopex {
 
-class MainWindowModel;
+class Session;
 class Notifier;
 class Progress;
 
@@ -15,8 +15,8 @@ class Progress;
 // become the final list. `displayName` is what the window shows as the file's name.
 // Returns false after telling the user when the file cannot be read or holds a field that is
 // not a number; nothing of the file is kept then and the previous final list stays.
-bool importAsciiBets(MainWindowModel& model, const std::string& path,
-                     const std::string& displayName, Progress& progress, Notifier& notifier,
+bool importAsciiBets(Session& session, const std::string& path, const std::string& displayName,
+                     Progress& progress, Notifier& notifier,
                      const AsciiImportSettings& settings = {});
 
 }  // namespace galopex

@@ -51,7 +51,7 @@ struct AsciiBetsRead {
 
 // An ASCII bet file (one bet "010203040506" per line, lines ended by CR LF, LF or CR) open for
 // reading. Lines shorter than 12 characters are skipped and characters after the twelfth are
-// ignored. Both the main window's import and the own systems read bets this way.
+// ignored. Both the bet import and the own systems read bets this way.
 class AsciiBetFile {
   public:
     // Throws AsciiReadFailure when the file cannot be opened.

@@ -16,7 +16,7 @@ int forecastPosition(std::string_view numero) {
     return 0;
 }
 
-void readForecastLine(const pugi::xml_node& line, MainWindowModel& model, LoadErrorLog& log) {
+void readForecastLine(const pugi::xml_node& line, Session& session, LoadErrorLog& log) {
     std::optional<std::string_view> numero = readAttribute(line, "numero", log);
     std::optional<std::string_view> horses = readAttribute(line, "pronosticos", log);
     if (!numero || !horses) return;
@@ -26,20 +26,20 @@ void readForecastLine(const pugi::xml_node& line, MainWindowModel& model, LoadEr
     if (items.empty()) return;
     for (std::string_view item : items)
         if (std::optional<int> h = readHorse(item, "caballo del pronóstico", log))
-            model.grid.mark(p, *h);
+            session.grid.mark(p, *h);
     // Counted from the marks: a horse listed twice or one the grid lacks adds no bets.
-    model.grid.setCount(p, model.grid.markedCount(p));
+    session.grid.setCount(p, session.grid.markedCount(p));
 }
 
 }  // namespace
 
-void readForecast(const pugi::xml_node& section, MainWindowModel& model, LoadErrorLog& log) {
-    model.cyclesText = "0";
-    model.state().totalDev = 0;
-    model.state().importedCount = 0;
+void readForecast(const pugi::xml_node& section, Session& session, LoadErrorLog& log) {
+    session.cyclesText = "0";
+    session.state().totalDev = 0;
+    session.state().importedCount = 0;
     for (pugi::xml_node line : section.children())
-        if (isElement(line)) readForecastLine(line, model, log);
-    model.recomputeTotal();
+        if (isElement(line)) readForecastLine(line, session, log);
+    session.recomputeTotal();
     log.report("PRONOSTICOS");
 }
 

@@ -2,12 +2,12 @@
 
 #include <pugixml.hpp>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/BaseLoadErrors.h"
 
 namespace galopex::basefile {
 
 // PRONOSTICO: marks the listed horses in the grid and sets the counts and the total from them.
-void readForecast(const pugi::xml_node& section, MainWindowModel& model, LoadErrorLog& log);
+void readForecast(const pugi::xml_node& section, Session& session, LoadErrorLog& log);
 
 }  // namespace galopex::basefile

@@ -21,42 +21,41 @@ using basefile::readReduction;
 using basefile::readWinningColumn;
 using basefile::upperName;
 
-void readSection(const pugi::xml_node& section, bool fullLoad, MainWindowModel& model,
+void readSection(const pugi::xml_node& section, bool fullLoad, Session& session,
                  LoadErrorLog& log) {
     std::string name = upperName(section);
     if (name == "PRONOSTICO") {
-        if (fullLoad) readForecast(section, model, log);
+        if (fullLoad) readForecast(section, session, log);
     } else if (name == "CABALLOSGANADORES") {
-        readWinningColumn(section, model, log);
+        readWinningColumn(section, session, log);
     } else if (name == "REDUCCION") {
-        readReduction(section, model, log);
+        readReduction(section, session, log);
     } else if (name == "FILTROS") {
-        readFilters(section, model.state().conditions, log);
+        readFilters(section, session.state().conditions, log);
     }
 }
 
 // The sections are the grandchildren of the top-level nodes; the names of the two outer
 // levels do not matter.
-void readSections(const pugi::xml_document& document, bool fullLoad, MainWindowModel& model,
+void readSections(const pugi::xml_document& document, bool fullLoad, Session& session,
                   LoadErrorLog& log) {
     for (pugi::xml_node top : document.children())
         for (pugi::xml_node level : top.children())
             for (pugi::xml_node section : level.children())
-                readSection(section, fullLoad, model, log);
+                readSection(section, fullLoad, session, log);
 }
 
 }  // namespace
 
-BaseLoadResult loadBase(MainWindowModel& model, const std::string& path,
-                        const std::string& displayName) {
-    bool fullLoad = model.baseSource == 0;
+BaseLoadResult loadBase(Session& session, const std::string& path, const std::string& displayName) {
+    bool fullLoad = session.baseSource == 0;
     if (fullLoad) {
-        model.baseFileName =
+        session.baseFileName =
             displayName.empty() ? std::filesystem::path(path).filename().string() : displayName;
-        model.clearGrid();
-        model.resetCounters();
+        session.clearGrid();
+        session.resetCounters();
     }
-    AppState& state = model.state();
+    AppState& state = session.state();
     state.resetConditions();
     state.resetWinningColumn();
 
@@ -67,7 +66,7 @@ BaseLoadResult loadBase(MainWindowModel& model, const std::string& path,
     BaseLoadResult result;
     result.fileUnreadable = !parsed;
     if (parsed)
-        readSections(document, fullLoad, model, log);
+        readSections(document, fullLoad, session, log);
     else
         log.add("FICHERO",
                 "Error al abrir el fichero.\r\nPuede que el fichero no este en formato GALOPEX.");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 
 namespace galopex {
 
@@ -15,11 +15,11 @@ struct BaseLoadResult {
     std::string message;
 };
 
-// Loads the base at `path` into the model and its state. With the base built from scratch
+// Loads the base at `path` into the session and its state. With the base built from scratch
 // everything is loaded and `displayName` (default: the file's bare name) becomes the base's
 // name; with the base taken from a file the forecast part is skipped and the grid and counters
 // keep their state. Bad content is skipped and reported, never fatal.
-BaseLoadResult loadBase(MainWindowModel& model, const std::string& path,
+BaseLoadResult loadBase(Session& session, const std::string& path,
                         const std::string& displayName = {});
 
 }  // namespace galopex

@@ -22,7 +22,7 @@ std::optional<bool> checkState(std::string_view valor, std::string_view box, Loa
     return *state == 1;
 }
 
-using OptionReader = void (*)(std::string_view valor, MainWindowModel& model, LoadErrorLog& log);
+using OptionReader = void (*)(std::string_view valor, Session& session, LoadErrorLog& log);
 
 struct OptionElement {
     std::string_view name;
@@ -31,52 +31,52 @@ struct OptionElement {
 
 const OptionElement kOptionElements[] = {
     {"ALGORITMO",
-     [](std::string_view valor, MainWindowModel& model, LoadErrorLog& log) {
-         selectEntry(valor, 2, model.options.reductorIndex, "Algoritmo", log);
+     [](std::string_view valor, Session& session, LoadErrorLog& log) {
+         selectEntry(valor, 2, session.options.reductorIndex, "Algoritmo", log);
      }},
     {"TIPO",
-     [](std::string_view valor, MainWindowModel& model, LoadErrorLog& log) {
-         selectEntry(valor, 4, model.options.typeIndex, "Tipo", log);
+     [](std::string_view valor, Session& session, LoadErrorLog& log) {
+         selectEntry(valor, 4, session.options.typeIndex, "Tipo", log);
      }},
     {"MODO",
-     [](std::string_view valor, MainWindowModel& model, LoadErrorLog& log) {
-         selectEntry(valor, 2, model.options.modeIndex, "Modo", log);
+     [](std::string_view valor, Session& session, LoadErrorLog& log) {
+         selectEntry(valor, 2, session.options.modeIndex, "Modo", log);
      }},
-    {"PORCENTAJE", [](std::string_view valor, MainWindowModel& model,
-                      LoadErrorLog&) { model.options.percentageText = std::string(valor); }},
-    {"NCOLUMNAS", [](std::string_view valor, MainWindowModel& model,
-                     LoadErrorLog&) { model.options.columnsText = std::string(valor); }},
-    {"SECTOR", [](std::string_view valor, MainWindowModel& model,
-                  LoadErrorLog&) { model.options.sectorText = std::string(valor); }},
+    {"PORCENTAJE", [](std::string_view valor, Session& session,
+                      LoadErrorLog&) { session.options.percentageText = std::string(valor); }},
+    {"NCOLUMNAS", [](std::string_view valor, Session& session,
+                     LoadErrorLog&) { session.options.columnsText = std::string(valor); }},
+    {"SECTOR", [](std::string_view valor, Session& session,
+                  LoadErrorLog&) { session.options.sectorText = std::string(valor); }},
     // Through the check box, so the colocado count follows as after a click.
     {"REDUCIRCOLOCADO",
-     [](std::string_view valor, MainWindowModel& model, LoadErrorLog& log) {
+     [](std::string_view valor, Session& session, LoadErrorLog& log) {
          if (std::optional<bool> on = checkState(valor, "ReducirColocado", log))
-             model.setReduceColocadoChecked(*on);
+             session.setReduceColocadoChecked(*on);
      }},
     {"ACTIVARCICLOS",
-     [](std::string_view valor, MainWindowModel& model, LoadErrorLog& log) {
+     [](std::string_view valor, Session& session, LoadErrorLog& log) {
          if (std::optional<bool> on = checkState(valor, "ActivarCiclos", log))
-             model.options.cyclesOn = *on;
+             session.options.cyclesOn = *on;
      }},
 };
 
-void readOption(const pugi::xml_node& option, MainWindowModel& model, LoadErrorLog& log) {
+void readOption(const pugi::xml_node& option, Session& session, LoadErrorLog& log) {
     std::string name = upperName(option);
     for (const OptionElement& known : kOptionElements) {
         if (name != known.name) continue;
         if (std::optional<std::string_view> valor = readAttribute(option, "valor", log))
-            known.read(*valor, model, log);
+            known.read(*valor, session, log);
         return;
     }
 }
 
 }  // namespace
 
-void readReduction(const pugi::xml_node& section, MainWindowModel& model, LoadErrorLog& log) {
+void readReduction(const pugi::xml_node& section, Session& session, LoadErrorLog& log) {
     for (pugi::xml_node option : section.children()) {
         if (!isElement(option)) continue;
-        readOption(option, model, log);
+        readOption(option, session, log);
         log.report("REDUCCION");
     }
 }

@@ -23,7 +23,7 @@ int sliceHorse(std::string_view slice) {
 
 }  // namespace
 
-void readWinningColumn(const pugi::xml_node& section, MainWindowModel& model, LoadErrorLog& log) {
+void readWinningColumn(const pugi::xml_node& section, Session& session, LoadErrorLog& log) {
     std::optional<std::string_view> valor = readAttribute(section, "valor", log);
     std::string_view digits = valor.value_or("");
     if (valor && digits.size() < kDigits)
@@ -39,8 +39,8 @@ void readWinningColumn(const pugi::xml_node& section, MainWindowModel& model, Lo
                          std::to_string(p));
             horse = 1;
         }
-        model.state().winningColumn[p] = static_cast<uint8_t>(horse);
-        model.winningColumnLists[p] = horse - 1;
+        session.state().winningColumn[p] = static_cast<uint8_t>(horse);
+        session.winningColumnLists[p] = horse - 1;
     }
     log.report("CABALLOS GANADORES");
 }

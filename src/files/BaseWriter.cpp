@@ -30,10 +30,10 @@ void addForecastLines(BaseLines& lines, const ForecastGrid& grid) {
 }
 
 // A list always has a selection; a damaged index stands for the first entry, as on loading.
-std::string winningColumnText(const MainWindowModel& model) {
+std::string winningColumnText(const Session& session) {
     std::string digits;
     for (int p = 1; p <= kPositions; ++p) {
-        int index = model.winningColumnLists[p];
+        int index = session.winningColumnLists[p];
         digits += twoDigits(index >= 0 && index < kHorses ? index + 1 : 1);
     }
     return digits;
@@ -68,7 +68,7 @@ struct StringWriter : pugi::xml_writer {
 
 }  // namespace
 
-std::string buildBaseText(const MainWindowModel& model, const std::string& date,
+std::string buildBaseText(const Session& session, const std::string& date,
                           const std::string& time) {
     using basefile::attributeText;
     BaseLines lines;
@@ -77,18 +77,18 @@ std::string buildBaseText(const MainWindowModel& model, const std::string& date,
     lines.add("<DatosGeneracionFicheroXML fecha='" + attributeText(date) + "' hora='" +
               attributeText(time) + "'/>");
     lines.add("<Programa nombre='Galopex' version='" + attributeText(GALOPEX_VERSION) + "' />");
-    addForecastLines(lines, model.grid);
-    lines.add("<CaballosGanadores valor='" + winningColumnText(model) + "' />");
-    basefile::addFiltersLines(lines, model.state().conditions);
-    addReductionLines(lines, model.options);
+    addForecastLines(lines, session.grid);
+    lines.add("<CaballosGanadores valor='" + winningColumnText(session) + "' />");
+    basefile::addFiltersLines(lines, session.state().conditions);
+    addReductionLines(lines, session.options);
     lines.add("</BASE>");
     lines.add("</XML>");
     return lines.text();
 }
 
-bool saveBase(const MainWindowModel& model, const std::string& path, std::string& error,
+bool saveBase(const Session& session, const std::string& path, std::string& error,
               const BaseStamp& stamp) {
-    std::string text = buildBaseText(model, stamp.date, stamp.time);
+    std::string text = buildBaseText(session, stamp.date, stamp.time);
     pugi::xml_document document;
     pugi::xml_parse_result parsed =
         document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -102,11 +102,11 @@ bool saveBase(const MainWindowModel& model, const std::string& path, std::string
     return writeFileReplacing(path, stored.text, error);
 }
 
-bool saveBaseAs(MainWindowModel& model, const std::string& path, const std::string& displayName,
+bool saveBaseAs(Session& session, const std::string& path, const std::string& displayName,
                 std::string& error, const BaseStamp& stamp) {
-    if (!saveBase(model, path, error, stamp)) return false;
-    model.baseFileName = displayName;
-    model.state().baseSaved = true;
+    if (!saveBase(session, path, error, stamp)) return false;
+    session.baseFileName = displayName;
+    session.state().baseSaved = true;
     return true;
 }
 

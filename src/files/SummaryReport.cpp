@@ -1,7 +1,7 @@
 #include "files/SummaryReport.h"
 
 #include "checking/RaceLabels.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/BaseValueText.h"
 #include "files/ReportFile.h"
 #include "files/SummaryFilters.h"
@@ -18,15 +18,16 @@ using basefile::twoDigits;
 // " - " starts at column 16 whatever the title.
 constexpr size_t kTitleWidth = 15;
 
-std::string combinationName(const MainWindowModel& model) {
-    return model.baseSource == 0 ? model.baseFileName : model.asciiFileName;
+std::string combinationName(const Session& session) {
+    return session.baseSource == 0 ? session.baseFileName : session.asciiFileName;
 }
 
 // After an import or a calculation the bets played are the list shown beside
 // "Apu. reducción :"; before either, the developed bets.
-int32_t betsPlayed(const MainWindowModel& model) {
-    if (model.state().importedCount > 0 || model.reductionShown > 0) return model.reductionShown;
-    return model.state().totalDev;
+int32_t betsPlayed(const Session& session) {
+    if (session.state().importedCount > 0 || session.reductionShown > 0)
+        return session.reductionShown;
+    return session.state().totalDev;
 }
 
 std::string forecastLine(const ForecastGrid& grid, int p) {
@@ -39,13 +40,13 @@ std::string forecastLine(const ForecastGrid& grid, int p) {
     return line;
 }
 
-void addHeader(BaseLines& lines, const MainWindowModel& model) {
-    std::string bets = std::to_string(betsPlayed(model));
+void addHeader(BaseLines& lines, const Session& session) {
+    std::string bets = std::to_string(betsPlayed(session));
     lines.add("RESUMEN");
     lines.add(std::string("Programa : GALOPEX ") + kProgramVersion);
     lines.add(std::string("Web      : ") + kPublisherWeb);
     lines.add("");
-    lines.add("Nombre combinación : " + combinationName(model));
+    lines.add("Nombre combinación : " + combinationName(session));
     lines.add("Nº de Apuestas     : " + bets);
     lines.add("Precio             : " + bets + " Euros");
     lines.add("");
@@ -60,16 +61,16 @@ void addForecast(BaseLines& lines, const ForecastGrid& grid) {
 
 }  // namespace
 
-std::string summaryText(const MainWindowModel& model) {
+std::string summaryText(const Session& session) {
     BaseLines lines;
-    addHeader(lines, model);
-    addForecast(lines, model.grid);
-    addSummaryFilters(lines, model.state().conditions);
+    addHeader(lines, session);
+    addForecast(lines, session.grid);
+    addSummaryFilters(lines, session.state().conditions);
     return lines.text() + "\r\n";
 }
 
-bool writeSummaryReport(const MainWindowModel& model, const std::string& path, Notifier& notifier) {
-    return writeReport(path, summaryText(model), notifier);
+bool writeSummaryReport(const Session& session, const std::string& path, Notifier& notifier) {
+    return writeReport(path, summaryText(session), notifier);
 }
 
 }  // namespace galopex

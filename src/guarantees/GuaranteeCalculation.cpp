@@ -1,7 +1,7 @@
 #include "guarantees/GuaranteeCalculation.h"
 
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "guarantees/GuaranteeUniverse.h"
 
 namespace galopex {
@@ -15,8 +15,8 @@ int agreementAt(int level, int positions) {
 
 }  // namespace
 
-int comparedPositions(const MainWindowModel& model) {
-    return model.options.reduceColocadoChecked ? kPositions : kPositions - 1;
+int comparedPositions(const Session& session) {
+    return session.options.reduceColocadoChecked ? kPositions : kPositions - 1;
 }
 
 GuaranteeCalculation::GuaranteeCalculation(GuaranteeUniverse& universe, const BetList& list,
@@ -29,8 +29,6 @@ GuaranteeCalculation::GuaranteeCalculation(GuaranteeUniverse& universe, const Be
 
 bool GuaranteeCalculation::run(GuaranteeStats& stats) {
     stats.reset();
-    // A stop of an earlier run must not end this one before it starts.
-    progress_.clearStop();
     progress_.setPercent(0);
     const int64_t developed = universe_.developedCount();
     int64_t walked = 0;

@@ -9,12 +9,12 @@
 namespace galopex {
 
 class GuaranteeUniverse;
-class MainWindowModel;
+class Session;
 class Progress;
 
 // Positions compared by the guarantees: all six when the colocado is reduced (the check box as
 // the window finds it), else the five races.
-int comparedPositions(const MainWindowModel& model);
+int comparedPositions(const Session& session);
 
 // Compares every result of a universe with bets 1..listCount of the final list. A bet at
 // distance d from a result over the compared positions sits at level 6 − d; the result counts

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "conditions/Conditioning.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 
 namespace galopex {
 
@@ -11,20 +11,20 @@ namespace {
 
 // As the calculation takes it: the colocado is developed when it is reduced, when it has a
 // single horse, or when the base comes from a file; otherwise every bet carries horse 1 there.
-bool colocadoDeveloped(const MainWindowModel& model) {
-    return model.baseSource != 0 || model.options.reduceColocadoChecked ||
-           model.grid.markedCount(kColocado) == 1;
+bool colocadoDeveloped(const Session& session) {
+    return session.baseSource != 0 || session.options.reduceColocadoChecked ||
+           session.grid.markedCount(kColocado) == 1;
 }
 
 }  // namespace
 
-GuaranteeUniverse::GuaranteeUniverse(const MainWindowModel& model, UniverseKind kind)
-    : reduceColocado_(colocadoDeveloped(model)),
+GuaranteeUniverse::GuaranteeUniverse(const Session& session, UniverseKind kind)
+    : reduceColocado_(colocadoDeveloped(session)),
       conditioned_(kind == UniverseKind::Conditioned),
-      selection_(forecastSelection(model.grid, reduceColocado_)) {
+      selection_(forecastSelection(session.grid, reduceColocado_)) {
     if (!conditioned_) return;
-    slice_.conditions = model.state().conditions;
-    if (model.baseSource != 0) markImported(model.state());
+    slice_.conditions = session.state().conditions;
+    if (session.baseSource != 0) markImported(session.state());
 }
 
 void GuaranteeUniverse::markImported(const AppState& state) {

@@ -8,7 +8,7 @@
 
 namespace galopex {
 
-class MainWindowModel;
+class Session;
 
 // The two universes of the guarantees window (optTipoGarantias 0 and 1).
 enum class UniverseKind { Total, Conditioned };
@@ -19,7 +19,7 @@ enum class UniverseKind { Total, Conditioned };
 // development of 64 million bets never lies whole in memory.
 class GuaranteeUniverse {
   public:
-    GuaranteeUniverse(const MainWindowModel& model, UniverseKind kind);
+    GuaranteeUniverse(const Session& session, UniverseKind kind);
 
     // Bets of the whole development, results or not.
     int64_t developedCount() const { return developmentSize(selection_); }

@@ -20,8 +20,8 @@ struct LoadedSystem {
     SystemShape shape{};
 };
 
-// Loads an own system from an ASCII bet file into importedBets, read as the main window's
-// import reads. Unlike that import it leaves the forecast and finalBets alone, and warns of an
+// Loads an own system from an ASCII bet file into importedBets, read as the bet import
+// reads. Unlike that import it leaves the forecast and finalBets alone, and warns of an
 // empty file without the format line. Progress is shown through setImported. Returns false
 // after telling the user when the file cannot be read; nothing is loaded then.
 bool loadOwnSystem(AppState& state, LoadedSystem& system, const std::string& path,

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "ui/ForecastGridWidget.h"
 
 namespace galopex {
@@ -102,14 +102,14 @@ QWidget* ForecastPanel::buildTools() {
     return tools;
 }
 
-void ForecastPanel::showForecast(const MainWindowModel& model) {
-    grid_->showMarks(model.grid);
-    grid_->showCounts(model.grid);
-    if (colocado_->isChecked() != model.options.reduceColocadoChecked) {
+void ForecastPanel::showForecast(const Session& session) {
+    grid_->showMarks(session.grid);
+    grid_->showCounts(session.grid);
+    if (colocado_->isChecked() != session.options.reduceColocadoChecked) {
         const QSignalBlocker block(colocado_);
-        colocado_->setChecked(model.options.reduceColocadoChecked);
+        colocado_->setChecked(session.options.reduceColocadoChecked);
         // A change made by the program (a load, the base switch) reacts as a click does.
-        showColocadoCheck(model.options.reduceColocadoChecked);
+        showColocadoCheck(session.options.reduceColocadoChecked);
     }
 }
 

@@ -9,7 +9,7 @@ class QToolButton;
 namespace galopex {
 
 class ForecastGridWidget;
-class MainWindowModel;
+class Session;
 
 // The forecast side of the main window: the grid panel (picBASEporRESULTADOS), the counts with
 // the colocado check box (picNumeroApuestas) and the grid tools (imgALLCarreras,
@@ -22,8 +22,8 @@ class ForecastPanel : public QWidget {
 
     ForecastGridWidget* grid() const { return grid_; }
 
-    // Marks, counts and the colocado check box as the model holds them.
-    void showForecast(const MainWindowModel& model);
+    // Marks, counts and the colocado check box as the session holds them.
+    void showForecast(const Session& session);
     // What the base source shows: the counts and tools only for a base built on the grid.
     void showSource(int index);
     // Locks or frees the grid, its tools and the check box around a run; the grid itself

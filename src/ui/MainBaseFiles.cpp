@@ -3,17 +3,17 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "files/AsciiBetImport.h"
 #include "files/BaseReader.h"
 #include "files/BaseWriter.h"
 #include "files/BetLines.h"
 #include "files/ReportFile.h"
 #include "files/SummaryReport.h"
+#include "ui/DeferredMessages.h"
 #include "ui/DocumentOpener.h"
 #include "ui/FileChooser.h"
-#include "ui/MainDeferredMessages.h"
 #include "ui/MessageBoxes.h"
 
 namespace galopex {
@@ -31,76 +31,78 @@ constexpr int kXmlFilterIndex = 2;
 
 }  // namespace
 
-MainBaseFiles::MainBaseFiles(MainWindowModel& model, MessageBoxes& boxes, FileChooser& chooser,
+MainBaseFiles::MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                              DocumentOpener& opener, QObject* parent)
-    : QObject(parent), model_(model), boxes_(boxes), chooser_(chooser), opener_(opener) {}
+    : QObject(parent), session_(session), boxes_(boxes), chooser_(chooser), opener_(opener) {}
 
 std::string MainBaseFiles::chosenPath() const {
-    const AppState& state = model_.state();
+    const AppState& state = session_.state();
     if (state.fileDialogDir.empty()) return state.fileDialogName;
     return (std::filesystem::path(state.fileDialogDir) / state.fileDialogName).string();
 }
 
 void MainBaseFiles::saveBase() {
-    const std::string proposed = model_.baseFileName.empty() ? kUnsavedName : model_.baseFileName;
-    const std::string name = chooser_.chooseFileToSave(model_.state(), kXmlSaveTitle, proposed);
+    const std::string proposed =
+        session_.baseFileName.empty() ? kUnsavedName : session_.baseFileName;
+    const std::string name = chooser_.chooseFileToSave(session_.state(), kXmlSaveTitle, proposed);
     if (name.empty()) return;
     std::string error;
-    if (!saveBaseAs(model_, chosenPath(), name, error)) {
+    if (!saveBaseAs(session_, chosenPath(), name, error)) {
         boxes_.error(kBaseSaveFailedMessage);
         return;
     }
-    emit modelChanged();
+    emit sessionChanged();
 }
 
 void MainBaseFiles::openBase() {
     const std::string name =
-        chooser_.chooseFileToOpen(model_.state(), kXmlOpenTitle, kXmlFilterIndex);
+        chooser_.chooseFileToOpen(session_.state(), kXmlOpenTitle, kXmlFilterIndex);
     if (name.empty()) return;
-    const BaseLoadResult loaded = loadBase(model_, chosenPath(), name);
-    emit modelChanged();
+    const BaseLoadResult loaded = loadBase(session_, chosenPath(), name);
+    emit sessionChanged();
     if (!loaded.message.empty()) boxes_.error(loaded.message);
 }
 
 void MainBaseFiles::importBets() {
-    const std::string name = chooser_.chooseFileToOpen(model_.state(), kAsciiOpenTitle, kTxtFilter);
+    const std::string name =
+        chooser_.chooseFileToOpen(session_.state(), kAsciiOpenTitle, kTxtFilter);
     if (name.empty()) return;
     // Read at once on this thread; its warnings wait until the wait cursor is gone.
-    MainDeferredMessages messages;
+    DeferredMessages messages;
     Progress progress;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    importAsciiBets(model_, chosenPath(), name, progress, messages);
+    importAsciiBets(session_, chosenPath(), name, progress, messages);
     QApplication::restoreOverrideCursor();
-    emit modelChanged();
+    emit sessionChanged();
     messages.replay(boxes_);
 }
 
 void MainBaseFiles::saveBets() {
-    const AppState& state = model_.state();
-    if (std::string problem = betLinesProblem(state, model_.reductionShown); !problem.empty()) {
+    const AppState& state = session_.state();
+    if (std::string problem = betLinesProblem(state, session_.reductionShown); !problem.empty()) {
         boxes_.error(problem);
         return;
     }
     const std::string name =
-        chooser_.chooseFileToSave(model_.state(), kBetsSaveTitle, kBetsFileName);
+        chooser_.chooseFileToSave(session_.state(), kBetsSaveTitle, kBetsFileName);
     if (name.empty()) return;
-    saveBetLines(state, model_.reductionShown, chosenPath(), boxes_);
+    saveBetLines(state, session_.reductionShown, chosenPath(), boxes_);
 }
 
 void MainBaseFiles::viewBets() {
-    const AppState& state = model_.state();
-    if (std::string problem = betLinesProblem(state, model_.reductionShown); !problem.empty()) {
+    const AppState& state = session_.state();
+    if (std::string problem = betLinesProblem(state, session_.reductionShown); !problem.empty()) {
         boxes_.error(problem);
         return;
     }
     const std::string path = reportPath("APUESTAS");
-    if (writeReport(path, betLinesText(state.finalBets, model_.reductionShown), boxes_))
+    if (writeReport(path, betLinesText(state.finalBets, session_.reductionShown), boxes_))
         openInViewer(path);
 }
 
 void MainBaseFiles::showSummary() {
     const std::string path = reportPath("RESUMEN");
-    if (writeSummaryReport(model_, path, boxes_)) openInViewer(path);
+    if (writeSummaryReport(session_, path, boxes_)) openInViewer(path);
 }
 
 void MainBaseFiles::openInViewer(const std::string& path) {

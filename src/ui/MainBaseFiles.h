@@ -7,17 +7,17 @@ namespace galopex {
 
 class DocumentOpener;
 class FileChooser;
-class MainWindowModel;
+class Session;
 class MessageBoxes;
 
 // The file buttons of the main window: the XML base (save, load), the ASCII import, the bets
 // saved or viewed as ASCII lines, and the summary report. Each asks for its file, calls the
-// engine and says when the model changed.
+// engine and says when the session changed.
 class MainBaseFiles : public QObject {
     Q_OBJECT
 
   public:
-    MainBaseFiles(MainWindowModel& model, MessageBoxes& boxes, FileChooser& chooser,
+    MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                   DocumentOpener& opener, QObject* parent = nullptr);
 
     void saveBase();
@@ -28,14 +28,14 @@ class MainBaseFiles : public QObject {
     void showSummary();
 
   signals:
-    void modelChanged();
+    void sessionChanged();
 
   private:
     // The chosen file: fileDialogName in the folder the dialog left in fileDialogDir.
     std::string chosenPath() const;
     void openInViewer(const std::string& path);
 
-    MainWindowModel& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     DocumentOpener& opener_;

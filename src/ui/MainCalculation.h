@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-#include "ui/CalculationWorker.h"
+#include "ui/JobWorker.h"
 
 namespace galopex {
 
-class MainWindowModel;
+class Session;
 class MessageBoxes;
 class Progress;
 
@@ -16,24 +16,26 @@ class MainCalculation : public QObject {
     Q_OBJECT
 
   public:
-    MainCalculation(MainWindowModel& model, MessageBoxes& boxes, QObject* parent = nullptr);
+    MainCalculation(Session& session, MessageBoxes& boxes, QObject* parent = nullptr);
 
     bool running() const { return worker_.running(); }
     void calculate();
     void stop() { worker_.requestStop(); }
+    // Stops a run under way and waits for it, before the session it works on goes away.
+    void shutDown() { worker_.shutDown(); }
 
   signals:
     // The run has begun: the window locks itself. From here until finished() only the worker
-    // touches the model.
+    // touches the session.
     void started();
     void progressed(const galopex::Progress& progress);
-    // The run has ended and its messages were shown: the window unlocks and shows the model.
+    // The run has ended and its messages were shown: the window unlocks and shows the session.
     void finished();
 
   private:
-    MainWindowModel& model_;
+    Session& session_;
     MessageBoxes& boxes_;
-    CalculationWorker worker_;
+    JobWorker worker_;
 };
 
 }  // namespace galopex

@@ -2,16 +2,16 @@
 
 #include <QWidget>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "ui/AuthorDialog.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
 
 namespace galopex {
 
-MainOtherWindows::MainOtherWindows(MainWindowModel& model, MessageBoxes& boxes,
-                                   DocumentOpener& opener, QWidget* window)
-    : QObject(window), model_(model), boxes_(boxes), opener_(opener), window_(window) {}
+MainOtherWindows::MainOtherWindows(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
+                                   QWidget* window)
+    : QObject(window), session_(session), boxes_(boxes), opener_(opener), window_(window) {}
 
 void MainOtherWindows::windowNotAvailable() {
     boxes_.information("GALOPEX", "Esta ventana estará disponible en una próxima versión.");
@@ -20,18 +20,18 @@ void MainOtherWindows::windowNotAvailable() {
 void MainOtherWindows::openFilters() {
     windowNotAvailable();
     // The conditions may have changed in the hub.
-    model_.state().baseSaved = false;
-    emit modelChanged();
+    session_.state().baseSaved = false;
+    emit sessionChanged();
 }
 
 void MainOtherWindows::openTwins() {
-    model_.state().conditions.filterActive[kTwinsSwitch] = 1;
+    session_.state().conditions.filterActive[kTwinsSwitch] = 1;
     windowNotAvailable();
-    emit modelChanged();
+    emit sessionChanged();
 }
 
 void MainOtherWindows::openOnFinalList() {
-    if (std::string problem = model_.handOverFinalList(); !problem.empty()) {
+    if (std::string problem = session_.handOverFinalList(); !problem.empty()) {
         boxes_.error(problem);
         return;
     }
@@ -39,8 +39,8 @@ void MainOtherWindows::openOnFinalList() {
 }
 
 void MainOtherWindows::openOwnSystems() {
-    if (!model_.enterOwnSystems(boxes_)) return;
-    emit modelChanged();
+    if (!session_.enterOwnSystems(boxes_)) return;
+    emit sessionChanged();
     windowNotAvailable();
 }
 

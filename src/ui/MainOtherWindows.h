@@ -7,7 +7,7 @@ class QWidget;
 namespace galopex {
 
 class DocumentOpener;
-class MainWindowModel;
+class Session;
 class MessageBoxes;
 
 // The buttons of the main window that open other windows, help and the credits, with the
@@ -16,7 +16,7 @@ class MainOtherWindows : public QObject {
     Q_OBJECT
 
   public:
-    MainOtherWindows(MainWindowModel& model, MessageBoxes& boxes, DocumentOpener& opener,
+    MainOtherWindows(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                      QWidget* window);
 
     void openFilters();
@@ -32,13 +32,13 @@ class MainOtherWindows : public QObject {
     void showAuthor();
 
   signals:
-    void modelChanged();
+    void sessionChanged();
 
   private:
     void openOnFinalList();
     void windowNotAvailable();
 
-    MainWindowModel& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     DocumentOpener& opener_;
     QWidget* window_;

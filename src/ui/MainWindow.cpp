@@ -31,23 +31,27 @@ const char* const kLeaveUnsaved =
 
 MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& chooser,
                        DocumentOpener& opener, QWidget* parent)
-    : QMainWindow(parent), state_(state), model_(state), boxes_(boxes) {
+    : QMainWindow(parent), state_(state), session_(state), boxes_(boxes) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("GALOPEX %1 %2")
                        .arg(QString::fromUtf8(kEdition), QString::fromUtf8(kProgramVersion)));
-    calculation_ = new MainCalculation(model_, boxes_, this);
-    files_ = new MainBaseFiles(model_, boxes_, chooser, opener, this);
-    others_ = new MainOtherWindows(model_, boxes_, opener, this);
+    calculation_ = new MainCalculation(session_, boxes_, this);
+    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, this);
+    others_ = new MainOtherWindows(session_, boxes_, opener, this);
     startUp();
     buildPanels();
     connectForecast();
     connectFiles();
     connectCommands();
     connectCalculation();
-    showModel();
+    showSession();
 }
 
-MainWindow::~MainWindow() = default;
+// The worker writes into the session, a member: it must be stopped and joined before the
+// members go, not when the child objects are deleted after them.
+MainWindow::~MainWindow() {
+    calculation_->shutDown();
+}
 
 bool MainWindow::calculating() const {
     return calculation_->running();
@@ -55,10 +59,10 @@ bool MainWindow::calculating() const {
 
 void MainWindow::startUp() {
     state_.resetWinningColumn();
-    model_.clearGrid();
+    session_.clearGrid();
     state_.resetConditions();
     readPrinterConfiguration(state_);
-    model_.reduceColocado = model_.options.reduceColocadoChecked;
+    session_.reduceColocado = session_.options.reduceColocadoChecked;
     state_.baseSaved = true;
 }
 
@@ -82,8 +86,8 @@ QWidget* MainWindow::buildRightColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     base_ = new BaseSourcePanel;
-    options_ = new ReductionOptionsPanel(model_.options);
-    winning_ = new WinningColumnPanel(model_.winningColumnLists);
+    options_ = new ReductionOptionsPanel(session_.options);
+    winning_ = new WinningColumnPanel(session_.winningColumnLists);
     process_ = new ProcessPanel;
     summary_ = new QToolButton;
     summary_->setObjectName(QStringLiteral("cmdVerResumen"));
@@ -104,19 +108,19 @@ QWidget* MainWindow::buildRightColumn() {
 
 void MainWindow::connectForecast() {
     connect(forecast_, &ForecastPanel::cellClicked, this, [this](int p, int h) {
-        model_.clickCell(p, h);
+        session_.clickCell(p, h);
         showForecastAndCounters();
     });
     connect(forecast_, &ForecastPanel::selectAllClicked, this, [this] {
-        model_.selectAll();
+        session_.selectAll();
         showForecastAndCounters();
     });
     connect(forecast_, &ForecastPanel::clearAllClicked, this, [this] {
-        model_.clearAll();
+        session_.clearAll();
         showForecastAndCounters();
     });
     connect(forecast_, &ForecastPanel::colocadoClicked, this, [this](bool on) {
-        model_.setReduceColocadoChecked(on);
+        session_.setReduceColocadoChecked(on);
         showForecastAndCounters();
     });
     connect(forecast_, &ForecastPanel::twinsClicked, others_, &MainOtherWindows::openTwins);
@@ -131,7 +135,7 @@ void MainWindow::connectFiles() {
     connect(process_, &ProcessPanel::saveBetsClicked, files_, &MainBaseFiles::saveBets);
     connect(process_, &ProcessPanel::viewBetsClicked, files_, &MainBaseFiles::viewBets);
     connect(summary_, &QToolButton::clicked, files_, &MainBaseFiles::showSummary);
-    connect(files_, &MainBaseFiles::modelChanged, this, &MainWindow::showModel);
+    connect(files_, &MainBaseFiles::sessionChanged, this, &MainWindow::showSession);
 }
 
 void MainWindow::connectCommands() {
@@ -145,7 +149,7 @@ void MainWindow::connectCommands() {
     connect(commands_, &CommandsPanel::scrutinyClicked, others_, &MainOtherWindows::openScrutiny);
     connect(commands_, &CommandsPanel::helpClicked, others_, &MainOtherWindows::openHelp);
     connect(commands_, &CommandsPanel::aboutClicked, others_, &MainOtherWindows::showAbout);
-    connect(others_, &MainOtherWindows::modelChanged, this, &MainWindow::showModel);
+    connect(others_, &MainOtherWindows::sessionChanged, this, &MainWindow::showSession);
 }
 
 void MainWindow::connectCalculation() {
@@ -155,24 +159,24 @@ void MainWindow::connectCalculation() {
     connect(calculation_, &MainCalculation::progressed, process_, &ProcessPanel::showProgress);
     connect(calculation_, &MainCalculation::finished, this, [this] {
         setRunning(false);
-        showModel();
+        showSession();
     });
 }
 
 void MainWindow::showForecastAndCounters() {
-    forecast_->showForecast(model_);
-    process_->showCounters(model_);
+    forecast_->showForecast(session_);
+    process_->showCounters(session_);
 }
 
-void MainWindow::showModel() {
+void MainWindow::showSession() {
     showForecastAndCounters();
     options_->showOptions();
     winning_->showLists();
-    base_->showFileNames(QString::fromStdString(model_.baseFileName),
-                         QString::fromStdString(model_.asciiFileName));
-    base_->showSource(model_.baseSource);
-    process_->showSource(model_.baseSource);
-    forecast_->showSource(model_.baseSource);
+    base_->showFileNames(QString::fromStdString(session_.baseFileName),
+                         QString::fromStdString(session_.asciiFileName));
+    base_->showSource(session_.baseSource);
+    process_->showSource(session_.baseSource);
+    forecast_->showSource(session_.baseSource);
 }
 
 void MainWindow::chooseBaseSource(int index) {
@@ -180,21 +184,21 @@ void MainWindow::chooseBaseSource(int index) {
         baseSwitchSuspended_ = false;
         return;
     }
-    if (!model_.switchBaseSource(index, boxes_)) {
+    if (!session_.switchBaseSource(index, boxes_)) {
         baseSwitchSuspended_ = true;
         base_->selectSource(index == 0 ? 1 : 0);
         return;
     }
-    showModel();
+    showSession();
 }
 
-// Everything but "Detener" is out of reach while the worker owns the model.
+// Everything but "Detener" is out of reach while the worker owns the session.
 void MainWindow::setRunning(bool running) {
     for (QWidget* panel : {static_cast<QWidget*>(commands_), static_cast<QWidget*>(base_),
                            static_cast<QWidget*>(winning_), static_cast<QWidget*>(options_),
                            static_cast<QWidget*>(summary_)})
         panel->setEnabled(!running);
-    forecast_->setRunning(running, model_.baseSource);
+    forecast_->setRunning(running, session_.baseSource);
     process_->setRunning(running);
 }
 

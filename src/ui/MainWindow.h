@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 
 class QToolButton;
 
@@ -21,8 +21,8 @@ class ProcessPanel;
 class ReductionOptionsPanel;
 class WinningColumnPanel;
 
-// frmPrincipal, the main window: it shows its MainWindowModel, turns every control event into
-// a model or engine operation and shows the outcome. Messages, file choices and opened
+// frmPrincipal, the main window: it shows its Session, turns every control event into
+// a session or engine operation and shows the outcome. Messages, file choices and opened
 // documents go through the interfaces it is given, so tests can answer them.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -32,7 +32,7 @@ class MainWindow : public QMainWindow {
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MainWindowModel& model() { return model_; }
+    Session& session() { return session_; }
     bool calculating() const;
 
   protected:
@@ -47,13 +47,13 @@ class MainWindow : public QMainWindow {
     void connectCommands();
     void connectCalculation();
 
-    void showModel();
+    void showSession();
     void showForecastAndCounters();
     void chooseBaseSource(int index);
     void setRunning(bool running);
 
     AppState& state_;
-    MainWindowModel model_;
+    Session session_;
     MessageBoxes& boxes_;
 
     ForecastPanel* forecast_ = nullptr;

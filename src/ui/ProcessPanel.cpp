@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 
 namespace galopex {
 
@@ -128,16 +128,16 @@ void ProcessPanel::buildButtons() {
     connect(viewBets_, &QToolButton::clicked, this, &ProcessPanel::viewBetsClicked);
 }
 
-void ProcessPanel::showCounters(const MainWindowModel& model) {
-    const AppState& state = model.state();
+void ProcessPanel::showCounters(const Session& session) {
+    const AppState& state = session.state();
     initial_->setText(number(state.totalDev));
     initialEuro_->setText(number(int64_t{state.totalDev} * kEurosPerBet));
     imported_->setText(number(state.importedCount));
     importedEuro_->setText(number(int64_t{state.importedCount} * kEurosPerBet));
-    conditioned_->setText(number(model.conditionedShown));
-    conditionedEuro_->setText(number(int64_t{model.conditionedShown} * kEurosPerBet));
-    reduction_->setText(number(model.reductionShown));
-    cycles_->setText(QString::fromStdString(model.cyclesText));
+    conditioned_->setText(number(session.state().conditionedCount));
+    conditionedEuro_->setText(number(int64_t{session.state().conditionedCount} * kEurosPerBet));
+    reduction_->setText(number(session.reductionShown));
+    cycles_->setText(QString::fromStdString(session.cyclesText));
 }
 
 void ProcessPanel::showProgress(const Progress& progress) {

@@ -9,11 +9,11 @@ class QToolButton;
 
 namespace galopex {
 
-class MainWindowModel;
+class Session;
 class Progress;
 
 // "PROCESO": the counters with their prices, the progress bar, the stop button and the two
-// export buttons. It shows the model's counters and, during a run, what the run reports.
+// export buttons. It shows the session's counters and, during a run, what the run reports.
 class ProcessPanel : public QGroupBox {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ class ProcessPanel : public QGroupBox {
 
     explicit ProcessPanel(QWidget* parent = nullptr);
 
-    void showCounters(const MainWindowModel& model);
+    void showCounters(const Session& session);
     // During a run: bar, cycles ("Analizando ..." while the coverage is built), best list.
     void showProgress(const Progress& progress);
     void showProgressPercent(int percent);

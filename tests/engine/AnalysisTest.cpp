@@ -12,7 +12,7 @@
 #include "checking/ListToCheck.h"
 #include "checking/PairCounts.h"
 #include "checking/PercentText.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/ReportFile.h"
 
 namespace galopex {
@@ -56,13 +56,13 @@ TEST(PercentText, RoundsToTwoDecimalsHalvesToEvenWithoutTrailingZeros) {
 class Analysis : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(importListToCheck(model, fixture("analysis_bets.txt"), notifier), 8);
+        ASSERT_EQ(importListToCheck(session, fixture("analysis_bets.txt"), notifier), 8);
     }
     AnalysisTable table(const std::string& separator = ",") const {
         return AnalysisTable(PositionCounts(state.finalBets, state.finalCount), separator);
     }
     AppState state;
-    MainWindowModel model{state};
+    Session session{state};
     test::RecordingNotifier notifier;
 };
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "RecordingNotifier.h"
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "files/AsciiBetImport.h"
 #include "files/BetLines.h"
 
@@ -36,7 +36,7 @@ class AsciiBetImport : public ::testing::Test {
 
     bool import(const std::string& bytes, AsciiImportSettings settings = {}) {
         std::ofstream(path_, std::ios::binary) << bytes;
-        return importAsciiBets(model, path_, "apuestas.txt", progress, notifier, settings);
+        return importAsciiBets(session, path_, "apuestas.txt", progress, notifier, settings);
     }
     void clearMessages() {
         notifier.errors.clear();
@@ -53,13 +53,13 @@ class AsciiBetImport : public ::testing::Test {
         std::vector<std::string> cells;
         for (int p = 1; p <= kPositions; ++p)
             for (int h = 1; h <= kHorses; ++h)
-                if (model.grid.isMarked(p, h))
+                if (session.grid.isMarked(p, h))
                     cells.push_back(std::to_string(p) + ":" + std::to_string(h));
         return cells;
     }
 
     AppState state;
-    MainWindowModel model{state};
+    Session session{state};
     RecordingProgress progress;
     test::RecordingNotifier notifier;
 
@@ -107,7 +107,7 @@ TEST_F(AsciiBetImport, ReadsLinesAsBets) {
         ASSERT_TRUE(import(c.file));
         EXPECT_EQ(finalLines(), c.bets);
         EXPECT_EQ(state.importedCount, static_cast<int32_t>(c.bets.size()));
-        EXPECT_EQ(model.reductionShown, state.importedCount);
+        EXPECT_EQ(session.reductionShown, state.importedCount);
         EXPECT_EQ(notifier.warnings, c.warnings);
         EXPECT_TRUE(notifier.errors.empty());
     }
@@ -168,17 +168,17 @@ TEST_F(AsciiBetImport, StopsAtTheLimit) {
 }
 
 TEST_F(AsciiBetImport, MarksOccurringHorsesOnlyAndLeavesCounts) {
-    model.clickCell(1, 20);
-    model.cyclesText = "17";
+    session.clickCell(1, 20);
+    session.cyclesText = "17";
     ASSERT_TRUE(import("010203040506\r\n010203040507\r\n"));
     EXPECT_EQ(markedCells(),
               (std::vector<std::string>{"1:1", "2:2", "3:3", "4:4", "5:5", "6:6", "6:7"}));
-    for (int p = 1; p <= kPositions; ++p) EXPECT_EQ(model.grid.count(p), 0);
+    for (int p = 1; p <= kPositions; ++p) EXPECT_EQ(session.grid.count(p), 0);
     EXPECT_EQ(state.totalDev, 0);
     EXPECT_EQ(state.horseTables.occurrences[1][1], 2);
     EXPECT_EQ(state.horseTables.occurrences[7][6], 1);
-    EXPECT_EQ(model.asciiFileName, "apuestas.txt");
-    EXPECT_EQ(model.cyclesText, "0");
+    EXPECT_EQ(session.asciiFileName, "apuestas.txt");
+    EXPECT_EQ(session.cyclesText, "0");
 }
 
 TEST_F(AsciiBetImport, ShowsProgressEveryThousandBets) {
@@ -209,8 +209,8 @@ TEST_F(AsciiBetImport, FieldThatIsNoNumberKeepsNothing) {
 }
 
 TEST_F(AsciiBetImport, MissingFileIsAnError) {
-    model.clickCell(2, 3);
-    EXPECT_FALSE(importAsciiBets(model, "/nonexistent/galopex/apuestas.txt", "apuestas.txt",
+    session.clickCell(2, 3);
+    EXPECT_FALSE(importAsciiBets(session, "/nonexistent/galopex/apuestas.txt", "apuestas.txt",
                                  progress, notifier));
     EXPECT_EQ(notifier.errors, std::vector<std::string>{kFailure + "No such file or directory)"});
     EXPECT_TRUE(markedCells().empty());

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/BaseReader.h"
 #include "files/BaseWriter.h"
 
@@ -60,25 +60,25 @@ std::string treeWithoutStamp(const std::string& path) {
 }
 
 // Leaves behind what a load must replace or keep.
-void dirtyModel(MainWindowModel& model) {
-    model.grid.mark(2, 9);
-    model.grid.setCount(2, 1);
-    model.winningColumnLists = {0, 4, 4, 4, 4, 4, 4};
-    ConditionSet& c = model.state().conditions;
+void dirtySession(Session& session) {
+    session.grid.mark(2, 9);
+    session.grid.setCount(2, 1);
+    session.winningColumnLists = {0, 4, 4, 4, 4, 4, 4};
+    ConditionSet& c = session.state().conditions;
     c.filterActive = {0, 1, 1, 1};
     c.groups.allowedHits[1][3] = 1;
     c.twins.count = 3;
     c.ratings.value[1][1][1] = 9;
     c.ratings.raceActive[1][2] = 0;
     c.ratings.min[1][1] = 4;
-    model.state().winningColumn = {0, 9, 9, 9, 9, 9, 9};
+    session.state().winningColumn = {0, 9, 9, 9, 9, 9, 9};
 }
 
 struct LoadCase {
     const char* name;
     std::string document;
     std::vector<std::string> labels;
-    std::function<void(const MainWindowModel&, const BaseLoadResult&)> check;
+    std::function<void(const Session&, const BaseLoadResult&)> check;
 };
 
 using Column = std::array<uint8_t, 7>;
@@ -98,18 +98,18 @@ class BaseLoad : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    // Each case loads its document into a fresh, dirtied model.
+    // Each case loads its document into a fresh, dirtied session.
     void runCases(const std::vector<LoadCase>& cases) {
         for (const LoadCase& c : cases) {
             SCOPED_TRACE(c.name);
             AppState state;
-            MainWindowModel model(state);
-            dirtyModel(model);
-            BaseLoadResult result = loadBase(model, write(c.document), "b.xml");
+            Session session(state);
+            dirtySession(session);
+            BaseLoadResult result = loadBase(session, write(c.document), "b.xml");
             EXPECT_EQ(labels(result.loadErrors), c.labels) << result.loadErrors;
             EXPECT_FALSE(result.fileUnreadable);
             EXPECT_TRUE(state.baseSaved);
-            c.check(model, result);
+            c.check(session, result);
         }
     }
     fs::path folder_;
@@ -120,7 +120,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
         {"outer levels with other names",
          "<Raiz><Otra><CaballosGanadores valor='020304050607' /></Otra></Raiz>",
          {},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().winningColumn, (Column{0, 2, 3, 4, 5, 6, 7}));
              EXPECT_EQ(m.winningColumnLists, (Lists{0, 1, 2, 3, 4, 5, 6}));
          }},
@@ -130,7 +130,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
          "<filtros><filtro nombre='Gemelas' activado='1'><GEMELAS valores='1-2'/></filtro>"
          "</filtros></base></xml>",
          {},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_TRUE(m.grid.isMarked(6, 4));
              EXPECT_EQ(m.state().winningColumn[1], 20);
              EXPECT_EQ(m.options.typeIndex, 3);
@@ -140,27 +140,27 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
         {"attribute names only in lower case",
          inBase("<CaballosGanadores VALOR='020304050607' />"),
          {"CABALLOS GANADORES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().winningColumn, (Column{0, 1, 1, 1, 1, 1, 1}));
              EXPECT_EQ(m.winningColumnLists, (Lists{0, 0, 0, 0, 0, 0, 0}));
          }},
         {"short winning column",
          inBase("<CaballosGanadores valor='0203' />"),
          {"CABALLOS GANADORES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().winningColumn, (Column{0, 2, 3, 1, 1, 1, 1}));
              EXPECT_EQ(m.winningColumnLists, (Lists{0, 1, 2, 0, 0, 0, 0}));
          }},
         {"winning column slices not 01..20",
          inBase("<CaballosGanadores valor='02 3042100 5' />"),
          {"CABALLOS GANADORES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().winningColumn, (Column{0, 2, 1, 4, 1, 1, 1}));
          }},
         {"no winning column",
          inBase("<Reduccion></Reduccion>"),
          {},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().winningColumn, (Column{0, 1, 1, 1, 1, 1, 2}));
              EXPECT_EQ(m.winningColumnLists, (Lists{0, 4, 4, 4, 4, 4, 4}));
          }},
@@ -171,7 +171,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
                 "<carrera numero='5-2' pronosticos='01'/><carrera numero='6' pronosticos='01'/>"
                 "</PRONOSTICO>"),
          {},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.grid.count(1), 2);
              EXPECT_EQ(m.state().totalDev, 2);
              EXPECT_FALSE(m.grid.isMarked(2, 9));
@@ -179,7 +179,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
         {"forecast horse the grid lacks",
          inBase("<PRONOSTICO><carrera numero='1' pronosticos='03,25,x'/></PRONOSTICO>"),
          {"PRONOSTICOS"},
-         [](const MainWindowModel& m, const BaseLoadResult& r) {
+         [](const Session& m, const BaseLoadResult& r) {
              EXPECT_EQ(m.grid.count(1), 1);
              EXPECT_NE(r.loadErrors.find("'x'"), std::string::npos);
          }},
@@ -187,7 +187,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
          inBase("<Filtros><Filtro nombre='GEMELAS' activado='1'>"
                 "<gemelas valores='1-2,3-4,5,6-7' /></Filtro></Filtros>"),
          {"FILTRO GEMELAS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              const TwinsFilter& t = m.state().conditions.twins;
              EXPECT_EQ(t.count, 4);
              EXPECT_EQ(t.first[3], 5);
@@ -201,7 +201,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
                 "<intervalo numero='2' valores='1-9'></intervalo></intervalos>"
                 "</grupo></Filtro></Filtros>"),
          {},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              const RatingsFilter& r = m.state().conditions.ratings;
              EXPECT_EQ(r.min[2][1], 0);
              EXPECT_EQ(r.max[2][1], 0);
@@ -212,7 +212,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
          inBase("<Filtros><Filtro nombre='VALORACIONES' activado='1'><grupo numero='2'>"
                 "<carrerasActivas valores='1' /></grupo></Filtro></Filtros>"),
          {},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              const RatingsFilter& r = m.state().conditions.ratings;
              EXPECT_EQ(r.value[1][1][1], 0);
              EXPECT_EQ(r.min[1][1], 0);
@@ -225,7 +225,7 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
          inBase("<Otro a='1'/>texto<Reduccion>hola<Desconocido valor='x'/></Reduccion>"
                 "<Filtros><Filtro nombre='OTRO' activado='x'/><Filtro/></Filtros>"),
          {},
-         [](const MainWindowModel&, const BaseLoadResult& r) { EXPECT_EQ(r.message, ""); }},
+         [](const Session&, const BaseLoadResult& r) { EXPECT_EQ(r.message, ""); }},
     };
     runCases(cases);
 }
@@ -246,7 +246,7 @@ std::string ratingsBlock(const std::string& numero, const std::string& parts) {
                   "'>" + parts + "</grupo></Filtro></Filtros>");
 }
 
-bool noGroupTakesPart(const MainWindowModel& m) {
+bool noGroupTakesPart(const Session& m) {
     for (int g = 1; g <= GroupsFilter::kGroups; ++g)
         if (m.state().conditions.groups.takesPart(g)) return false;
     return true;
@@ -257,11 +257,11 @@ TEST_F(BaseLoad, SkipsAndReportsWhatTheTablesCannotHold) {
         {"group 41",
          groupsFilter(group("41", "<carrera numero='1' caballos='1' />")),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) { EXPECT_TRUE(noGroupTakesPart(m)); }},
+         [](const Session& m, const BaseLoadResult&) { EXPECT_TRUE(noGroupTakesPart(m)); }},
         {"group horse 25, only the last error reported",
          groupsFilter(group("1", "<carrera numero='1' caballos='3,25,26' />")),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult& r) {
+         [](const Session& m, const BaseLoadResult& r) {
              EXPECT_EQ(m.state().conditions.groups.horse[1][1][3], 1);
              EXPECT_NE(r.loadErrors.find("26"), std::string::npos);
              EXPECT_EQ(r.loadErrors.find("25"), std::string::npos);
@@ -269,26 +269,26 @@ TEST_F(BaseLoad, SkipsAndReportsWhatTheTablesCannotHold) {
         {"group race 6",
          groupsFilter(group("1", "<carrera numero='6' caballos='1' />")),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.groups.twinCount(1), 0);
          }},
         {"hit count 6",
          groupsFilter(group("1", "", "2,6")),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.groups.allowedHits[1],
                        (std::array<uint8_t, 6>{0, 0, 1, 0, 0, 0}));
          }},
         {"400 group pairs",
          groupsFilter(group("1", "<carrera numero='5' caballos='" + repeated("1-2", 400) + "' />")),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.groups.twinCount(1), 380);
          }},
         {"group twin horse 0 or 21",
          groupsFilter(group("1", "<carrera numero='5' caballos='0-3,4-21,5-6' />")),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              const GroupsFilter& g = m.state().conditions.groups;
              // Each half is taken on its own; the bad halves stay 0, so slot 1 ends the list.
              EXPECT_EQ(g.twinFirst[1][1], 0);
@@ -302,14 +302,14 @@ TEST_F(BaseLoad, SkipsAndReportsWhatTheTablesCannotHold) {
         {"switch 2",
          inBase("<Filtros><Filtro nombre='GRUPOS' activado='2'></Filtro></Filtros>"),
          {"FILTRO GRUPOS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.filterActive[kGroupsSwitch], 0);
          }},
         {"400 twins",
          inBase("<Filtros><Filtro nombre='GEMELAS' activado='1'><gemelas valores='" +
                 repeated("3-4", 400) + "' /></Filtro></Filtros>"),
          {"FILTRO GEMELAS"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.twins.count, 380);
              EXPECT_EQ(m.state().conditions.twins.second[380], 4);
          }},
@@ -317,39 +317,39 @@ TEST_F(BaseLoad, SkipsAndReportsWhatTheTablesCannotHold) {
          ratingsBlock("1", "<valores><valor carrera='1' valoraciones='" + repeated("07", 25) +
                                "' /></valores>"),
          {"FILTRO VALORACIONES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.ratings.value[1][1][20], 7);
          }},
         {"rating beyond 16 bits",
          ratingsBlock("1", "<valores><valor carrera='1' valoraciones='40000,-05' /></valores>"),
          {"FILTRO VALORACIONES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.ratings.value[1][1][1], 0);
              EXPECT_EQ(m.state().conditions.ratings.value[1][1][2], -5);
          }},
         {"block 11",
          ratingsBlock("11", "<intervalos><intervalo numero='1' valores='1-2'/></intervalos>"),
          {"FILTRO VALORACIONES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              for (int b = 1; b <= RatingsFilter::kBlocks; ++b)
                  EXPECT_EQ(m.state().conditions.ratings.max[b][1], 0);
          }},
         {"active race 6",
          ratingsBlock("1", "<carrerasActivas valores='1,6' />"),
          {"FILTRO VALORACIONES"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.state().conditions.ratings.raceActive[1],
                        (std::array<uint8_t, 6>{1, 1, 0, 0, 0, 0}));
          }},
         {"interval 5",
          ratingsBlock("1", "<intervalos><intervalo numero='5' valores='1-2'/></intervalos>"),
          {"FILTRO VALORACIONES"},
-         [](const MainWindowModel&, const BaseLoadResult&) {}},
+         [](const Session&, const BaseLoadResult&) {}},
         {"list entries the lists lack",
          inBase("<Reduccion><Tipo valor='4'/><Algoritmo valor='x'/><Modo valor='1'/>"
                 "<ActivarCiclos valor='2'/><Porcentaje/></Reduccion>"),
          {"REDUCCION", "REDUCCION", "REDUCCION", "REDUCCION"},
-         [](const MainWindowModel& m, const BaseLoadResult&) {
+         [](const Session& m, const BaseLoadResult&) {
              EXPECT_EQ(m.options.typeIndex, 0);
              EXPECT_EQ(m.options.reductorIndex, 1);
              EXPECT_TRUE(m.options.cyclesOn);
@@ -369,17 +369,17 @@ TEST_F(BaseLoad, UnreadableFileGivesOnlyTheFileReport) {
                                 Unreadable{"empty", ""}, Unreadable{"missing", nullptr}}) {
         SCOPED_TRACE(u.name);
         AppState state;
-        MainWindowModel model(state);
-        dirtyModel(model);
+        Session session(state);
+        dirtySession(session);
         state.baseSaved = false;
         std::string path = u.bytes ? write(u.bytes) : (folder_ / "falta.xml").string();
-        BaseLoadResult result = loadBase(model, path, "b.xml");
+        BaseLoadResult result = loadBase(session, path, "b.xml");
         EXPECT_TRUE(result.fileUnreadable);
         EXPECT_EQ(result.loadErrors, kFileError);
         EXPECT_EQ(result.message, "ERRORES detectados al cargar la BASE:\r\n\r\n" + kFileError);
         EXPECT_TRUE(state.baseSaved);
-        EXPECT_EQ(model.baseFileName, "b.xml");
-        EXPECT_FALSE(model.grid.isMarked(2, 9));
+        EXPECT_EQ(session.baseFileName, "b.xml");
+        EXPECT_FALSE(session.grid.isMarked(2, 9));
         EXPECT_EQ(state.conditions.twins.count, 0);
         EXPECT_EQ(state.winningColumn, (Column{0, 1, 1, 1, 1, 1, 2}));
     }
@@ -387,22 +387,22 @@ TEST_F(BaseLoad, UnreadableFileGivesOnlyTheFileReport) {
 
 TEST_F(BaseLoad, FullLoadTakesEverythingFromTheFile) {
     AppState state;
-    MainWindowModel model(state);
-    dirtyModel(model);
+    Session session(state);
+    dirtySession(session);
     state.importedCount = 7;
-    model.cyclesText = "5";
-    BaseLoadResult result = loadBase(model, kSample, "muestra.xml");
+    session.cyclesText = "5";
+    BaseLoadResult result = loadBase(session, kSample, "muestra.xml");
     EXPECT_EQ(result.loadErrors, "");
     EXPECT_EQ(result.message, "");
-    EXPECT_EQ(model.baseFileName, "muestra.xml");
-    EXPECT_FALSE(model.grid.isMarked(2, 9));
-    EXPECT_TRUE(model.grid.isMarked(3, 6));
-    EXPECT_EQ(model.grid.count(3), 3);
+    EXPECT_EQ(session.baseFileName, "muestra.xml");
+    EXPECT_FALSE(session.grid.isMarked(2, 9));
+    EXPECT_TRUE(session.grid.isMarked(3, 6));
+    EXPECT_EQ(session.grid.count(3), 3);
     EXPECT_EQ(state.totalDev, 12);
     EXPECT_EQ(state.importedCount, 0);
-    EXPECT_EQ(model.cyclesText, "0");
+    EXPECT_EQ(session.cyclesText, "0");
     EXPECT_EQ(state.winningColumn, (Column{0, 2, 3, 4, 7, 8, 10}));
-    EXPECT_EQ(model.winningColumnLists, (Lists{0, 1, 2, 3, 6, 7, 9}));
+    EXPECT_EQ(session.winningColumnLists, (Lists{0, 1, 2, 3, 6, 7, 9}));
     const ConditionSet& c = state.conditions;
     EXPECT_EQ(c.filterActive, (std::array<uint8_t, 11>{0, 1, 0, 1}));
     EXPECT_EQ(c.groups.horse[7][3][6], 1);
@@ -414,82 +414,82 @@ TEST_F(BaseLoad, FullLoadTakesEverythingFromTheFile) {
     EXPECT_EQ(c.ratings.value[3][10][20], 15);
     EXPECT_EQ(c.ratings.raceActive[10], (std::array<uint8_t, 6>{1, 1, 0, 1, 0, 0}));
     EXPECT_EQ(c.ratings.max[10][1], 20);
-    EXPECT_EQ(model.options.typeIndex, 1);
-    EXPECT_EQ(model.options.reductorIndex, 0);
-    EXPECT_EQ(model.options.modeIndex, 0);
-    EXPECT_EQ(model.options.percentageText, "75");
-    EXPECT_EQ(model.options.columnsText, "30");
-    EXPECT_EQ(model.options.sectorText, "12");
-    EXPECT_FALSE(model.options.cyclesOn);
-    EXPECT_TRUE(model.options.reduceColocadoChecked);
+    EXPECT_EQ(session.options.typeIndex, 1);
+    EXPECT_EQ(session.options.reductorIndex, 0);
+    EXPECT_EQ(session.options.modeIndex, 0);
+    EXPECT_EQ(session.options.percentageText, "75");
+    EXPECT_EQ(session.options.columnsText, "30");
+    EXPECT_EQ(session.options.sectorText, "12");
+    EXPECT_FALSE(session.options.cyclesOn);
+    EXPECT_TRUE(session.options.reduceColocadoChecked);
 }
 
 TEST_F(BaseLoad, BaseFromFileKeepsGridAndCounters) {
     AppState state;
-    MainWindowModel model(state);
-    dirtyModel(model);
-    model.baseSource = 1;
-    model.baseFileName = "antes.xml";
+    Session session(state);
+    dirtySession(session);
+    session.baseSource = 1;
+    session.baseFileName = "antes.xml";
     state.totalDev = 42;
     state.importedCount = 7;
-    model.cyclesText = "5";
-    loadBase(model, kSample, "muestra.xml");
-    EXPECT_EQ(model.baseFileName, "antes.xml");
-    EXPECT_TRUE(model.grid.isMarked(2, 9));
-    EXPECT_FALSE(model.grid.isMarked(3, 6));
-    EXPECT_EQ(model.grid.count(2), 1);
+    session.cyclesText = "5";
+    loadBase(session, kSample, "muestra.xml");
+    EXPECT_EQ(session.baseFileName, "antes.xml");
+    EXPECT_TRUE(session.grid.isMarked(2, 9));
+    EXPECT_FALSE(session.grid.isMarked(3, 6));
+    EXPECT_EQ(session.grid.count(2), 1);
     EXPECT_EQ(state.totalDev, 42);
     EXPECT_EQ(state.importedCount, 7);
-    EXPECT_EQ(model.cyclesText, "5");
+    EXPECT_EQ(session.cyclesText, "5");
     EXPECT_EQ(state.winningColumn, (Column{0, 2, 3, 4, 7, 8, 10}));
     EXPECT_EQ(state.conditions.groups.twinCount(7), 2);
-    EXPECT_EQ(model.options.columnsText, "30");
+    EXPECT_EQ(session.options.columnsText, "30");
 }
 
 TEST_F(BaseLoad, ColocadoCheckBoxReactsOnlyToAChange) {
     AppState state;
-    MainWindowModel model(state);
-    model.baseSource = 1;  // keeps the grid, so the reaction shows in it
-    for (int p = 1; p <= 5; ++p) model.grid.mark(p, 1), model.grid.setCount(p, 1);
-    for (int h = 1; h <= 3; ++h) model.grid.mark(6, h);
-    model.grid.setCount(6, 2);
+    Session session(state);
+    session.baseSource = 1;  // keeps the grid, so the reaction shows in it
+    for (int p = 1; p <= 5; ++p) session.grid.mark(p, 1), session.grid.setCount(p, 1);
+    for (int h = 1; h <= 3; ++h) session.grid.mark(6, h);
+    session.grid.setCount(6, 2);
     state.totalDev = 777;
     auto reduceColocado = [](const char* valor) {
         return inBase(std::string("<Reduccion><ReducirColocado valor='") + valor +
                       "' /></Reduccion>");
     };
 
-    loadBase(model, write(reduceColocado("1")));
-    EXPECT_EQ(model.grid.count(6), 2);
+    loadBase(session, write(reduceColocado("1")));
+    EXPECT_EQ(session.grid.count(6), 2);
     EXPECT_EQ(state.totalDev, 777);
 
-    loadBase(model, write(reduceColocado("0")));
-    EXPECT_FALSE(model.options.reduceColocadoChecked);
-    EXPECT_FALSE(model.reduceColocado);
-    EXPECT_EQ(model.grid.count(6), 1);
+    loadBase(session, write(reduceColocado("0")));
+    EXPECT_FALSE(session.options.reduceColocadoChecked);
+    EXPECT_FALSE(session.reduceColocado);
+    EXPECT_EQ(session.grid.count(6), 1);
     EXPECT_EQ(state.totalDev, 1);
 
-    loadBase(model, write(reduceColocado("1")));
-    EXPECT_EQ(model.grid.count(6), 3);
+    loadBase(session, write(reduceColocado("1")));
+    EXPECT_EQ(session.grid.count(6), 3);
     EXPECT_EQ(state.totalDev, 3);
 }
 
 TEST_F(BaseLoad, SavingALoadedFileGivesTheSameTree) {
     AppState state;
-    MainWindowModel model(state);
-    loadBase(model, kSample);
-    EXPECT_EQ(model.baseFileName, "base_sample.xml");
+    Session session(state);
+    loadBase(session, kSample);
+    EXPECT_EQ(session.baseFileName, "base_sample.xml");
     std::string error;
     std::string saved = folder_ / "again.xml";
-    ASSERT_TRUE(saveBase(model, saved, error)) << error;
+    ASSERT_TRUE(saveBase(session, saved, error)) << error;
     EXPECT_EQ(treeWithoutStamp(saved), treeWithoutStamp(kSample));
 }
 
 TEST_F(BaseLoad, WriteReadWriteKeepsTheTree) {
     AppState state;
-    MainWindowModel model(state);
-    for (int p = 1; p <= kPositions; ++p) model.grid.mark(p, p), model.grid.mark(p, 21 - p);
-    model.winningColumnLists = {0, 19, 0, 7, 3, 12, 5};
+    Session session(state);
+    for (int p = 1; p <= kPositions; ++p) session.grid.mark(p, p), session.grid.mark(p, 21 - p);
+    session.winningColumnLists = {0, 19, 0, 7, 3, 12, 5};
     ConditionSet& c = state.conditions;
     c.filterActive = {0, 1, 0, 1};
     c.groups.allowedHits[1][0] = c.groups.allowedHits[40][5] = 1;
@@ -501,22 +501,22 @@ TEST_F(BaseLoad, WriteReadWriteKeepsTheTree) {
     c.ratings.value[5][10][20] = -32768;
     c.ratings.value[2][10][1] = 123;
     c.ratings.raceActive[10] = {1, 0, 0, 0, 0, 0};
-    model.options = {.typeIndex = 3,
-                     .reductorIndex = 0,
-                     .modeIndex = 0,
-                     .byColumns = true,
-                     .percentageText = "",
-                     .columnsText = "007",
-                     .sectorText = "a'&<b\"",
-                     .cyclesOn = false};
-    model.setReduceColocadoChecked(false);
+    session.options = {.typeIndex = 3,
+                       .reductorIndex = 0,
+                       .modeIndex = 0,
+                       .byColumns = true,
+                       .percentageText = "",
+                       .columnsText = "007",
+                       .sectorText = "a'&<b\"",
+                       .cyclesOn = false};
+    session.setReduceColocadoChecked(false);
 
     std::string error;
     std::string first = folder_ / "first.xml";
     std::string second = folder_ / "second.xml";
-    ASSERT_TRUE(saveBase(model, first, error, {"d1", "t1"})) << error;
+    ASSERT_TRUE(saveBase(session, first, error, {"d1", "t1"})) << error;
     AppState loadedState;
-    MainWindowModel loaded(loadedState);
+    Session loaded(loadedState);
     BaseLoadResult result = loadBase(loaded, first);
     EXPECT_EQ(result.loadErrors, "");
     ASSERT_TRUE(saveBase(loaded, second, error, {"d2", "t2"})) << error;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestFiles.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/BaseWriter.h"
 
 namespace galopex {
@@ -28,12 +28,12 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 using test::fileBytes;
 
 // A small combination touching every kind of line the writer has.
-void fillSmallModel(MainWindowModel& model) {
-    model.grid.mark(1, 1);
-    model.grid.mark(1, 5);
-    model.grid.mark(6, 20);
-    model.winningColumnLists = {0, 2, 0, 19, 0, 0, 1};
-    ConditionSet& c = model.state().conditions;
+void fillSmallSession(Session& session) {
+    session.grid.mark(1, 1);
+    session.grid.mark(1, 5);
+    session.grid.mark(6, 20);
+    session.winningColumnLists = {0, 2, 0, 19, 0, 0, 1};
+    ConditionSet& c = session.state().conditions;
     c.filterActive[kTwinsSwitch] = 1;
     c.groups.allowedHits[3][0] = c.groups.allowedHits[3][2] = 1;
     c.groups.horse[3][2][3] = c.groups.horse[3][2][7] = c.groups.horse[3][2][12] = 1;
@@ -50,20 +50,20 @@ void fillSmallModel(MainWindowModel& model) {
     c.ratings.value[1][2][1] = -5;
     c.ratings.value[3][2][20] = 12;
     c.ratings.raceActive[2][4] = 0;
-    model.options = {.typeIndex = 2,
-                     .reductorIndex = 0,
-                     .modeIndex = 0,
-                     .percentageText = "80",
-                     .columnsText = "5",
-                     .sectorText = "50",
-                     .cyclesOn = true,
-                     .reduceColocadoChecked = false};
+    session.options = {.typeIndex = 2,
+                       .reductorIndex = 0,
+                       .modeIndex = 0,
+                       .percentageText = "80",
+                       .columnsText = "5",
+                       .sectorText = "50",
+                       .cyclesOn = true,
+                       .reduceColocadoChecked = false};
 }
 
 TEST(BaseWriter, BuildsTheDocumentLineByLine) {
     AppState state;
-    MainWindowModel model(state);
-    fillSmallModel(model);
+    Session session(state);
+    fillSmallSession(session);
     const std::string zeros = "00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00";
     std::string expected = joinedLines({
         "<XML>",
@@ -129,13 +129,13 @@ TEST(BaseWriter, BuildsTheDocumentLineByLine) {
         "</BASE>",
         "</XML>",
     });
-    EXPECT_EQ(buildBaseText(model, kStamp.date, kStamp.time), expected);
+    EXPECT_EQ(buildBaseText(session, kStamp.date, kStamp.time), expected);
 }
 
 TEST(BaseWriter, StartUpModelHasEmptyFiltersAndTheStartUpOptions) {
     AppState state;
-    MainWindowModel model(state);
-    std::string text = buildBaseText(model, "d", "t");
+    Session session(state);
+    std::string text = buildBaseText(session, "d", "t");
     for (const char* line :
          {"<CaballosGanadores valor='010101010102' />\r\n",
           "<Filtro nombre='GRUPOS' activado='0'>\r\n</Filtro>\r\n", "<gemelas valores='' />\r\n",
@@ -158,14 +158,14 @@ class BaseSave : public ::testing::Test {
     }
     fs::path folder_;
     AppState state;
-    MainWindowModel model{state};
+    Session session{state};
 };
 
 TEST_F(BaseSave, StoresTheParsedTreeWithoutDeclaration) {
-    fillSmallModel(model);
+    fillSmallSession(session);
     std::string error;
     fs::path path = folder_ / "base.xml";
-    ASSERT_TRUE(saveBase(model, path, error, kStamp)) << error;
+    ASSERT_TRUE(saveBase(session, path, error, kStamp)) << error;
     std::string stored = fileBytes(path);
     EXPECT_EQ(stored.rfind("<XML>", 0), 0u);
     EXPECT_NE(stored.find("valoraciones=\"-05,00,"), std::string::npos);
@@ -175,17 +175,17 @@ TEST_F(BaseSave, StoresTheParsedTreeWithoutDeclaration) {
 TEST_F(BaseSave, SaveAsNamesTheBaseOnlyWhenStored) {
     state.baseSaved = false;
     std::string error;
-    EXPECT_FALSE(saveBaseAs(model, folder_ / "falta" / "b.xml", "b.xml", error, kStamp));
-    EXPECT_EQ(model.baseFileName, "Sin guardar.xml");
+    EXPECT_FALSE(saveBaseAs(session, folder_ / "falta" / "b.xml", "b.xml", error, kStamp));
+    EXPECT_EQ(session.baseFileName, "Sin guardar.xml");
     EXPECT_FALSE(state.baseSaved);
-    EXPECT_TRUE(saveBaseAs(model, folder_ / "b.xml", "b.xml", error, kStamp)) << error;
-    EXPECT_EQ(model.baseFileName, "b.xml");
+    EXPECT_TRUE(saveBaseAs(session, folder_ / "b.xml", "b.xml", error, kStamp)) << error;
+    EXPECT_EQ(session.baseFileName, "b.xml");
     EXPECT_TRUE(state.baseSaved);
 }
 
 TEST_F(BaseSave, MissingFolderFailsWithAReason) {
     std::string error;
-    EXPECT_FALSE(saveBase(model, folder_ / "falta" / "b.xml", error, kStamp));
+    EXPECT_FALSE(saveBase(session, folder_ / "falta" / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(fs::exists(folder_ / "falta"));
 }
@@ -195,7 +195,7 @@ TEST_F(BaseSave, FailedReplaceKeepsWhatWasThere) {
     fs::create_directory(folder_ / "b.xml");
     std::ofstream(folder_ / "b.xml" / "dentro") << "antes";
     std::string error;
-    EXPECT_FALSE(saveBase(model, folder_ / "b.xml", error, kStamp));
+    EXPECT_FALSE(saveBase(session, folder_ / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(fileBytes(folder_ / "b.xml" / "dentro"), "antes");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
@@ -206,7 +206,7 @@ TEST_F(BaseSave, ReadOnlyFolderKeepsTheExistingFile) {
     std::ofstream(folder_ / "b.xml") << "antes";
     ::chmod(folder_.c_str(), 0555);
     std::string error;
-    EXPECT_FALSE(saveBase(model, folder_ / "b.xml", error, kStamp));
+    EXPECT_FALSE(saveBase(session, folder_ / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(fileBytes(folder_ / "b.xml"), "antes");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "RecordingNotifier.h"
 #include "core/Calculation.h"
 #include "core/Development.h"
@@ -39,10 +41,12 @@ TEST(Development, RowKIsTheBetOfOrdinalK) {
 class CalculationTest : public ::testing::Test {
   protected:
     void mark(int p, std::initializer_list<int> horses) {
-        for (int h : horses) model.clickCell(p, h);
+        for (int h : horses) session.clickCell(p, h);
     }
+    // A fresh progress per run, as the window and the command line give.
     bool calculate() {
-        Calculation calculation(model, progress, notifier);
+        progress = std::make_unique<Progress>();
+        Calculation calculation(session, *progress, notifier);
         bool ok = calculation.run();
         cycles = calculation.cycles();
         return ok;
@@ -54,21 +58,21 @@ class CalculationTest : public ::testing::Test {
     }
 
     AppState state;
-    MainWindowModel model{state};
-    Progress progress;
+    Session session{state};
+    std::unique_ptr<Progress> progress = std::make_unique<Progress>();
     test::RecordingNotifier notifier;
     int64_t cycles = 0;
 };
 
 TEST_F(CalculationTest, ColocadoNotReducedIsHandedOutInRotationSkippingTheWinner) {
-    model.setReduceColocadoChecked(false);
+    session.setReduceColocadoChecked(false);
     for (int p = 1; p <= 4; ++p) mark(p, {1, 2});
     mark(5, {1, 2});
     mark(6, {1, 2, 3});
     EXPECT_EQ(state.totalDev, 32);
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(notifier.questions.empty());
-    ASSERT_EQ(model.reductionShown, 32);
+    ASSERT_EQ(session.reductionShown, 32);
     // Every developed bet carried horse 1 as its colocado.
     for (int64_t k = 1; k <= 32; ++k) EXPECT_EQ(state.bets.at(k, 6), 1);
     // Cursor over {1,2,3} carried from row to row; a horse equal to the winner is skipped.
@@ -85,29 +89,29 @@ TEST_F(CalculationTest, DirectAtOneHundredKeepsTheConditionedBetsInDevelopmentOr
     mark(6, {1, 2, 3});
     ASSERT_TRUE(calculate());
     // A single colocado horse is not involved; with three, same-horse bets fall.
-    EXPECT_EQ(model.conditionedShown, 6);
-    EXPECT_EQ(model.reductionShown, 6);
+    EXPECT_EQ(session.state().conditionedCount, 6);
+    EXPECT_EQ(session.reductionShown, 6);
     EXPECT_EQ(cycles, 0);
     EXPECT_EQ(finalBet(1), (std::array<uint8_t, 6>{3, 3, 3, 3, 1, 2}));
     EXPECT_EQ(finalBet(6), (std::array<uint8_t, 6>{3, 3, 3, 3, 3, 2}));
 }
 
 TEST_F(CalculationTest, SingleColocadoHorseReducesTheColocadoWithoutAsking) {
-    model.setReduceColocadoChecked(false);
-    model.options.typeIndex = 1;
+    session.setReduceColocadoChecked(false);
+    session.options.typeIndex = 1;
     for (int p = 1; p <= 5; ++p) mark(p, {1, 2, 3});
     mark(6, {4});
-    model.options.cyclesOn = false;
+    session.options.cyclesOn = false;
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(notifier.questions.empty());
-    EXPECT_TRUE(model.reduceColocado);
+    EXPECT_TRUE(session.reduceColocado);
 }
 
 TEST_F(CalculationTest, ColocadoQuestionAnsweredNoChangesNothing) {
     test::RecordingNotifier no(false);
     for (int p = 1; p <= 6; ++p) mark(p, {1, 2});
-    model.options.typeIndex = 2;
-    Calculation calculation(model, progress, no);
+    session.options.typeIndex = 2;
+    Calculation calculation(session, *progress, no);
     EXPECT_FALSE(calculation.run());
     ASSERT_EQ(no.questions.size(), 1u);
     EXPECT_EQ(no.questions[0],
@@ -127,27 +131,26 @@ TEST_F(CalculationTest, ErrorsEndTheCalculation) {
               (std::vector<std::string>{"ERROR: Apuestas del sistema TOTAL igual a 0.",
                                         "ERROR: Se han generado 0 apuestas después de "
                                         "condicionar, cambie las condiciones o el pronóstico"}));
-    EXPECT_EQ(model.reductionShown, 0);
-    EXPECT_TRUE(progress.stopRequested());
+    EXPECT_EQ(session.reductionShown, 0);
+    EXPECT_TRUE(progress->stopRequested());
 }
 
 TEST_F(CalculationTest, StopBeforeTheFirstCycleGivesNoBets) {
     for (int p = 1; p <= 6; ++p) mark(p, {1, 2, 3});
-    model.options.typeIndex = 1;
-    // The progress object is cleared when the run starts; a stop request in the first
-    // cycle is simulated by a progress that always asks to stop.
+    session.options.typeIndex = 1;
+    // A stop request in the first cycle, simulated by a progress that always asks to stop.
     class AlwaysStop : public Progress {
         bool stopRequested() override { return true; }
     } stop;
-    Calculation calculation(model, stop, notifier);
+    Calculation calculation(session, stop, notifier);
     ASSERT_TRUE(calculation.run());
-    EXPECT_EQ(model.reductionShown, 0);
-    EXPECT_EQ(model.cyclesText, "0");
-    EXPECT_GT(model.conditionedShown, 0);
+    EXPECT_EQ(session.reductionShown, 0);
+    EXPECT_EQ(session.cyclesText, "0");
+    EXPECT_GT(session.state().conditionedCount, 0);
 }
 
 TEST_F(CalculationTest, FromAFileOnlyTheImportedBetsAreConditioned) {
-    MainWindowModel& m = model;
+    Session& m = session;
     ASSERT_TRUE(m.switchBaseSource(1, notifier));
     std::vector<std::array<uint8_t, 6>> imported = {
         {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {2, 2, 3, 4, 5, 5}, {2, 2, 3, 4, 7, 6}};
@@ -161,7 +164,7 @@ TEST_F(CalculationTest, FromAFileOnlyTheImportedBetsAreConditioned) {
     ASSERT_TRUE(calculate());
     EXPECT_EQ(state.totalDev, 2 * 1 * 1 * 1 * 2 * 2);
     // The duplicate lands on one ordinal; 5-5 is eliminated as the same horse.
-    EXPECT_EQ(model.conditionedShown, 2);
+    EXPECT_EQ(session.state().conditionedCount, 2);
     EXPECT_EQ(finalBet(1), (std::array<uint8_t, 6>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(finalBet(2), (std::array<uint8_t, 6>{2, 2, 3, 4, 7, 6}));
 }

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 
 namespace galopex {
 namespace {
 
-TEST(MainWindowModel, ColocadoNotReducedCountsOneForSeveralHorses) {
+TEST(Session, ColocadoNotReducedCountsOneForSeveralHorses) {
     AppState state;
-    MainWindowModel model(state);
-    model.setReduceColocadoChecked(false);
-    for (int p = 1; p <= 5; ++p) model.clickCell(p, 1), model.clickCell(p, 2);
-    model.clickCell(6, 1);
-    model.clickCell(6, 2);
-    model.clickCell(6, 3);
-    EXPECT_EQ(model.grid.count(6), 1);
+    Session session(state);
+    session.setReduceColocadoChecked(false);
+    for (int p = 1; p <= 5; ++p) session.clickCell(p, 1), session.clickCell(p, 2);
+    session.clickCell(6, 1);
+    session.clickCell(6, 2);
+    session.clickCell(6, 3);
+    EXPECT_EQ(session.grid.count(6), 1);
     EXPECT_EQ(state.totalDev, 32);
-    model.setReduceColocadoChecked(true);
+    session.setReduceColocadoChecked(true);
     EXPECT_EQ(state.totalDev, 96);
     EXPECT_FALSE(state.baseSaved);
 }

@@ -20,7 +20,7 @@ namespace {
 class GuaranteeFixture : public ::testing::Test {
   protected:
     void markForecast(bool colocadoReduced) {
-        model.setReduceColocadoChecked(colocadoReduced);
+        session.setReduceColocadoChecked(colocadoReduced);
         mark(1, {1, 2, 3});
         mark(2, {4, 5});
         mark(3, {1, 2});
@@ -40,7 +40,7 @@ class GuaranteeFixture : public ::testing::Test {
         }
     }
     void mark(int p, std::initializer_list<int> horses) {
-        for (int h : horses) model.clickCell(p, h);
+        for (int h : horses) session.clickCell(p, h);
     }
     // A bet of the forecast twice, then bets spread over horses 1..12.
     void makeList(int32_t count) {
@@ -59,11 +59,11 @@ class GuaranteeFixture : public ::testing::Test {
     void calculateUnreduced() {
         Progress progress;
         test::RecordingNotifier notifier;
-        ASSERT_TRUE(Calculation(model, progress, notifier).run());
+        ASSERT_TRUE(Calculation(session, progress, notifier).run());
     }
 
     AppState state;
-    MainWindowModel model{state};
+    Session session{state};
     BetList list;
 };
 
@@ -109,10 +109,10 @@ TEST_P(GuaranteeLevels, MatchEveryResultComparedWithEveryBet) {
     const LevelCase c = GetParam();
     markForecast(c.colocadoReduced);
     makeList(kListSize);
-    const int positions = comparedPositions(model);
+    const int positions = comparedPositions(session);
     EXPECT_EQ(positions, c.colocadoReduced ? 6 : 5);
 
-    GuaranteeUniverse universe(model, c.universe);
+    GuaranteeUniverse universe(session, c.universe);
     Progress progress;
     GuaranteeStats stats;
     ASSERT_TRUE(GuaranteeCalculation(universe, list, kListSize, positions, progress, c.denseLimit)
@@ -147,23 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GuaranteeFixture, ConditionedUniverseHoldsTheBetsTheCalculationConditions) {
     markForecast(true);
-    GuaranteeUniverse before(model, UniverseKind::Conditioned);
+    GuaranteeUniverse before(session, UniverseKind::Conditioned);
     calculateUnreduced();
     int64_t results = 0;
     while (before.nextSlice())
         for (int64_t k = 1; k <= before.sliceRows(); ++k) results += before.isResult(k) ? 1 : 0;
-    EXPECT_EQ(results, model.conditionedShown);
-    EXPECT_LT(model.conditionedShown, state.totalDev);
+    EXPECT_EQ(results, session.state().conditionedCount);
+    EXPECT_LT(session.state().conditionedCount, state.totalDev);
 }
 
 TEST_F(GuaranteeFixture, WithTheBaseFromAFileOnlyTheImportedBetsAreConditioned) {
     Progress progress;
     test::RecordingNotifier notifier;
-    model.switchBaseSource(1, notifier);
+    session.switchBaseSource(1, notifier);
     auto path = std::filesystem::temp_directory_path() / "galopex_guarantee_import.txt";
     // Three distinct bets, one twice; the last one is eliminated by its twin (2, 1).
     std::ofstream(path) << "010203040102\r\n010203040102\r\n020203040203\r\n010303040201\r\n";
-    ASSERT_TRUE(importAsciiBets(model, path.string(), "x.txt", progress, notifier));
+    ASSERT_TRUE(importAsciiBets(session, path.string(), "x.txt", progress, notifier));
     std::filesystem::remove(path);
     activateTwins();
     calculateUnreduced();
@@ -171,12 +171,12 @@ TEST_F(GuaranteeFixture, WithTheBaseFromAFileOnlyTheImportedBetsAreConditioned) 
     GuaranteeStats total, conditioned;
     for (auto [kind, stats] : {std::pair{UniverseKind::Total, &total},
                                std::pair{UniverseKind::Conditioned, &conditioned}}) {
-        GuaranteeUniverse universe(model, kind);
+        GuaranteeUniverse universe(session, kind);
         ASSERT_TRUE(GuaranteeCalculation(universe, bets, 4, 6, progress).run(*stats));
     }
     EXPECT_EQ(total.results, state.totalDev);
     EXPECT_EQ(conditioned.results, 2);
-    EXPECT_EQ(conditioned.results, model.conditionedShown);
+    EXPECT_EQ(conditioned.results, session.state().conditionedCount);
 }
 
 TEST_F(GuaranteeFixture, ListsOf64000BetsOrMoreShowTheirTrueMinimum) {
@@ -192,7 +192,7 @@ TEST_F(GuaranteeFixture, ListsOf64000BetsOrMoreShowTheirTrueMinimum) {
         bet[1] = 1;
         for (int p = 2; p < 6; ++p, rest /= 18) bet[p] = static_cast<uint8_t>(rest % 18 + 3);
     }
-    GuaranteeUniverse universe(model, UniverseKind::Total);
+    GuaranteeUniverse universe(session, UniverseKind::Total);
     Progress progress;
     GuaranteeStats stats;
     ASSERT_TRUE(GuaranteeCalculation(universe, list, count, 6, progress).run(stats));
@@ -215,25 +215,13 @@ class StopAtOnce : public Progress {
 TEST_F(GuaranteeFixture, AStopEndsTheRunAfterTheSliceUnderWay) {
     markForecast(true);
     makeList(40);
-    GuaranteeUniverse universe(model, UniverseKind::Total);
+    GuaranteeUniverse universe(session, UniverseKind::Total);
     StopAtOnce progress;
     GuaranteeStats stats;
     EXPECT_FALSE(GuaranteeCalculation(universe, list, 40, 6, progress).run(stats));
     EXPECT_EQ(progress.checks, 1);
     EXPECT_GT(stats.results, 0);
     EXPECT_LT(stats.results, state.totalDev);
-}
-
-TEST_F(GuaranteeFixture, AStopLeftFromAnEarlierRunDoesNotEndTheNextOne) {
-    markForecast(true);
-    makeList(40);
-    Progress progress;
-    progress.requestStop();
-    GuaranteeUniverse universe(model, UniverseKind::Total);
-    GuaranteeStats stats;
-    EXPECT_TRUE(GuaranteeCalculation(universe, list, 40, 6, progress).run(stats));
-    EXPECT_EQ(stats.results, state.totalDev);
-    EXPECT_EQ(progress.percent(), 100);
 }
 
 }  // namespace

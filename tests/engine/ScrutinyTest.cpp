@@ -12,7 +12,7 @@
 #include "checking/PrizeSummary.h"
 #include "checking/PrizesReport.h"
 #include "checking/ScrutinyResult.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/ReportFile.h"
 
 namespace galopex {
@@ -68,10 +68,10 @@ TEST(PrizeCategory, ColoursRowsByPrize) {
 class Scrutiny : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(importListToCheck(model, fixture("scrutiny_bets.txt"), notifier), 14);
+        ASSERT_EQ(importListToCheck(session, fixture("scrutiny_bets.txt"), notifier), 14);
     }
     AppState state;
-    MainWindowModel model{state};
+    Session session{state};
     test::RecordingNotifier notifier;
 };
 

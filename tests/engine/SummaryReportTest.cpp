@@ -7,7 +7,7 @@
 
 #include "CliRun.h"
 #include "RecordingNotifier.h"
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 #include "files/BaseReader.h"
 #include "files/ReportFile.h"
 #include "files/SummaryReport.h"
@@ -39,7 +39,7 @@ class SummaryReport : public ::testing::Test {
 
     // The lines of the summary that start with `start`.
     std::string lineStarting(const std::string& start) const {
-        std::string text = summaryText(model);
+        std::string text = summaryText(session);
         size_t at = text.find("\r\n" + start);
         if (at == std::string::npos) return {};
         at += 2;
@@ -47,7 +47,7 @@ class SummaryReport : public ::testing::Test {
     }
 
     AppState state;
-    MainWindowModel model{state};
+    Session session{state};
     test::RecordingNotifier notifier;
     std::string path =
         (fs::temp_directory_path() / ("galopex-summary-" + std::to_string(::getpid()) + ".txt"))
@@ -58,7 +58,7 @@ TEST_F(SummaryReport, WritesTheFixturesByteForByte) {
     for (const char* name : {"summary_plain", "summary_filters"}) {
         SCOPED_TRACE(name);
         AppState fresh;
-        MainWindowModel loaded(fresh);
+        Session loaded(fresh);
         BaseLoadResult result = loadBase(loaded, kFixtures + "/" + name + ".xml");
         ASSERT_FALSE(result.fileUnreadable);
         ASSERT_TRUE(writeSummaryReport(loaded, path, notifier));
@@ -79,23 +79,23 @@ TEST_F(SummaryReport, CountsTheBetsOfTheLastStep) {
         SCOPED_TRACE(c.step);
         state.totalDev = c.totalDev;
         state.importedCount = c.importedCount;
-        model.reductionShown = c.reductionShown;
+        session.reductionShown = c.reductionShown;
         EXPECT_EQ(lineStarting("Nº de Apuestas"), std::string("Nº de Apuestas     : ") + c.bets);
         EXPECT_EQ(lineStarting("Precio"), std::string("Precio             : ") + c.bets + " Euros");
     }
 }
 
 TEST_F(SummaryReport, NamesTheCombinationAfterItsBaseSource) {
-    model.baseFileName = "domingo.xml";
-    model.asciiFileName = "apuestas.txt";
+    session.baseFileName = "domingo.xml";
+    session.asciiFileName = "apuestas.txt";
     EXPECT_EQ(lineStarting("Nombre"), "Nombre combinación : domingo.xml");
-    model.baseSource = 1;
+    session.baseSource = 1;
     EXPECT_EQ(lineStarting("Nombre"), "Nombre combinación : apuestas.txt");
 }
 
 TEST_F(SummaryReport, ActiveTwinsWithoutPairsGiveOnlyTheirTitles) {
     state.conditions.filterActive[kTwinsSwitch] = 1;
-    std::string text = summaryText(model);
+    std::string text = summaryText(session);
     std::string ending =
         " Colocado       - \r\n\r\nFILTROS\r\nFiltro GEMELAS:\r\n"
         "Gemelas seleccionadas\r\n\r\n";
@@ -104,7 +104,7 @@ TEST_F(SummaryReport, ActiveTwinsWithoutPairsGiveOnlyTheirTitles) {
 }
 
 TEST_F(SummaryReport, TellsWhenTheFileCannotBeWritten) {
-    EXPECT_FALSE(writeSummaryReport(model, "/nonexistent-folder/GALOPEX_RESUMEN.txt", notifier));
+    EXPECT_FALSE(writeSummaryReport(session, "/nonexistent-folder/GALOPEX_RESUMEN.txt", notifier));
     ASSERT_EQ(notifier.errors.size(), 1u);
     EXPECT_EQ(notifier.errors[0].rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0), 0u);
     EXPECT_EQ(notifier.errors[0].back(), ')');

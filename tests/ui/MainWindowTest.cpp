@@ -25,6 +25,7 @@
 #include "files/ReportFile.h"
 #include "ui/ForecastGridWidget.h"
 #include "ui/HelpActions.h"
+#include "ui/JobWorker.h"
 #include "ui/KeyFilters.h"
 #include "ui/MainWindow.h"
 
@@ -75,6 +76,8 @@ class MainWindowTest : public QObject {
     void colocadoQuestionComesBeforeTheRun();
     void smallReductionMatchesTheEngine();
     void stopDuringALongRunKeepsTheBestList();
+    void aStoppedRunDoesNotStopTheNextOne();
+    void destroyingTheWindowDuringARunStopsTheWorkerFirst();
     void calculationFromAnImportedFile();
     void messagesOfTheRunAndTheImportAreShown();
     void closingIsRefusedWhileRunningAndAsksWhenUnsaved();
@@ -123,22 +126,22 @@ class MainWindowTest : public QObject {
                widget(QStringLiteral("cmdDetener"))->isVisible() &&
                !widget(QStringLiteral("cmdGuardarReduccion"))->isVisible();
     }
-    // Runs the engine alone on a copy of the window's model, the question answered Yes.
+    // Runs the engine alone on a copy of the window's session, the question answered Yes.
     std::pair<int32_t, BetList> engineResult() {
         AppState state;
-        MainWindowModel model(state);
-        model.grid = window_->model().grid;
-        model.options = window_->model().options;
-        model.reduceColocado = window_->model().reduceColocado;
-        model.recomputeTotal();
+        Session session(state);
+        session.grid = window_->session().grid;
+        session.options = window_->session().options;
+        session.reduceColocado = window_->session().reduceColocado;
+        session.recomputeTotal();
         FakeMessageBoxes yes;
         yes.answers = {true};
         Progress progress;
-        Calculation(model, progress, yes).run();
-        return {model.reductionShown, state.finalBets};
+        Calculation(session, progress, yes).run();
+        return {session.reductionShown, state.finalBets};
     }
     void compareWithEngine(const std::pair<int32_t, BetList>& engine) {
-        const int32_t shown = window_->model().reductionShown;
+        const int32_t shown = window_->session().reductionShown;
         QCOMPARE(shown, engine.first);
         QCOMPARE(text(QStringLiteral("lblApuestasReduccion")), QString::number(shown));
         QVERIFY(shown > 0);
@@ -295,13 +298,13 @@ void MainWindowTest::reductorAndStopOptionsShowTheirBoxes() {
     widget<QComboBox>("cboReductor")->setCurrentIndex(0);
     QVERIFY(widget("txtSECTOR")->isHidden());
     QVERIFY(widget("lblSectores")->isHidden());
-    QCOMPARE(window_->model().options.reductorIndex, 0);
+    QCOMPARE(window_->session().options.reductorIndex, 0);
     widget<QComboBox>("cboReductor")->setCurrentIndex(1);
     QVERIFY(!widget("txtSECTOR")->isHidden());
     press("optTipo_0");
     QVERIFY(widget("txtNColumnas")->isEnabled());
     QVERIFY(!widget("txtPorcentaje")->isEnabled());
-    QVERIFY(window_->model().options.byColumns);
+    QVERIFY(window_->session().options.byColumns);
     press("optTipo_1");
     QVERIFY(!widget("txtNColumnas")->isEnabled());
     QVERIFY(widget("txtPorcentaje")->isEnabled());
@@ -318,7 +321,7 @@ void MainWindowTest::numericBoxesTakeDigitsOnly() {
     QCOMPARE(percentage->text(), QStringLiteral("9"));
     QTest::keyClick(percentage, Qt::Key_Return);
     QCOMPARE(refused.count(), 3);
-    QCOMPARE(window_->model().options.percentageText, std::string("9"));
+    QCOMPARE(window_->session().options.percentageText, std::string("9"));
 }
 
 void MainWindowTest::keyFiltersForEnterAndSigns() {
@@ -395,7 +398,7 @@ void MainWindowTest::smallReductionMatchesTheEngine() {
     // Half of the 64 bets have the same horse first and second in race 5.
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("32"));
     QCOMPARE(text("lblCiclos"), QStringLiteral("1"));
-    QVERIFY(window_->model().reductionShown < 32);
+    QVERIFY(window_->session().reductionShown < 32);
 }
 
 void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
@@ -415,7 +418,7 @@ void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
     QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     QVERIFY(!locked());
     QVERIFY(boxes_.shown.empty());
-    const int32_t kept = window_->model().reductionShown;
+    const int32_t kept = window_->session().reductionShown;
     QVERIFY(kept > 0 && kept <= bestShown);
     QCOMPARE(text("lblApuestasReduccion"), QString::number(kept));
     QVERIFY(text("lblCiclos").toInt() >= 3);
@@ -423,6 +426,33 @@ void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
     for (int k = 1; k <= kept; ++k)
         for (int p = 1; p <= 5; ++p)
             QVERIFY(state_->finalBets.at(k, p) >= 1 && state_->finalBets.at(k, p) <= 4);
+}
+
+void MainWindowTest::aStoppedRunDoesNotStopTheNextOne() {
+    markColumns(4, 1);
+    widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
+    press("cmdReducir");
+    QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
+    press("cmdDetener");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    // One cycle only: a stop left over from the first run would end this one with none.
+    press("chkActivarCiclos");
+    calculateAndWait();
+    QCOMPARE(text("lblCiclos"), QStringLiteral("1"));
+    QVERIFY(window_->session().reductionShown > 0);
+}
+
+void MainWindowTest::destroyingTheWindowDuringARunStopsTheWorkerFirst() {
+    markColumns(4, 1);
+    widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
+    press("cmdReducir");
+    QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
+    window_.reset();
+    // The worker is gone with the window: the shared lists no longer change.
+    const std::vector<uint8_t> kept = state_->finalBets.cells();
+    QTest::qWait(3 * JobWorker::kPollMilliseconds);
+    QVERIFY(state_->finalBets.cells() == kept);
+    window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
 }
 
 void MainWindowTest::calculationFromAnImportedFile() {
@@ -444,17 +474,17 @@ void MainWindowTest::calculationFromAnImportedFile() {
     QCOMPARE(widget<QLabel>("lblPartido6_0")->palette().color(QPalette::Window), QColor(192, 0, 0));
 
     AppState engineState;
-    MainWindowModel engineModel(engineState);
+    Session engineSession(engineState);
     FakeMessageBoxes quiet;
     Progress progress;
-    engineModel.switchBaseSource(1, quiet);
-    importAsciiBets(engineModel, files_.filePath("bets.txt").toStdString(), "bets.txt", progress,
+    engineSession.switchBaseSource(1, quiet);
+    importAsciiBets(engineSession, files_.filePath("bets.txt").toStdString(), "bets.txt", progress,
                     quiet);
-    Calculation(engineModel, progress, quiet).run();
+    Calculation(engineSession, progress, quiet).run();
 
     calculateAndWait();
     QVERIFY(boxes_.shown.empty());
-    QCOMPARE(window_->model().reductionShown, engineModel.reductionShown);
+    QCOMPARE(window_->session().reductionShown, engineSession.reductionShown);
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("4"));
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("4"));
     QCOMPARE(std::memcmp(state_->finalBets.row(1), engineState.finalBets.row(1), 4 * kPositions),

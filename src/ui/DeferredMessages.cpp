@@ -1,13 +1,13 @@
-#include "ui/MainDeferredMessages.h"
+#include "ui/DeferredMessages.h"
 
 namespace galopex {
 
-void MainDeferredMessages::keep(Kind kind, const std::string& text) {
+void DeferredMessages::keep(Kind kind, const std::string& text) {
     const std::lock_guard<std::mutex> lock(mutex_);
     messages_.push_back({kind, text});
 }
 
-void MainDeferredMessages::replay(Notifier& shown) {
+void DeferredMessages::replay(Notifier& shown) {
     std::vector<Message> messages;
     {
         const std::lock_guard<std::mutex> lock(mutex_);

@@ -11,7 +11,7 @@ namespace galopex {
 // The notifier of a job on the worker thread: it keeps the messages, in order, until the
 // window's thread shows them after the job. A job on the worker asks nothing; a question that
 // came anyway is answered No, the answer that changes nothing.
-class MainDeferredMessages : public Notifier {
+class DeferredMessages : public Notifier {
   public:
     void error(const std::string& text) override { keep(Kind::Error, text); }
     void warning(const std::string& text) override { keep(Kind::Warning, text); }

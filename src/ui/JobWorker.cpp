@@ -1,25 +1,21 @@
-#include "ui/CalculationWorker.h"
+#include "ui/JobWorker.h"
 
 namespace galopex {
 
-CalculationWorker::CalculationWorker(Notifier& shown, QObject* parent)
+JobWorker::JobWorker(Notifier& shown, QObject* parent)
     : QObject(parent), shown_(shown), progress_(std::make_unique<Progress>()) {
     timer_.setInterval(kPollMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, &CalculationWorker::poll);
+    connect(&timer_, &QTimer::timeout, this, &JobWorker::poll);
 }
 
-CalculationWorker::~CalculationWorker() {
-    if (!thread_.joinable()) return;
-    progress_->requestStop();
-    thread_.join();
+JobWorker::~JobWorker() {
+    shutDown();
 }
 
-void CalculationWorker::start(Job job) {
+void JobWorker::start(Job job) {
     if (running_) return;
-    // A fresh progress per job, so nothing of the previous run shows.
     progress_ = std::make_unique<Progress>();
     done_ = false;
-    stopPressed_ = false;
     running_ = true;
     thread_ = std::thread([this, job = std::move(job)] {
         job(*progress_, messages_);
@@ -28,15 +24,21 @@ void CalculationWorker::start(Job job) {
     timer_.start();
 }
 
-void CalculationWorker::requestStop() {
-    if (!running_) return;
-    stopPressed_ = true;
-    progress_->requestStop();
+void JobWorker::requestStop() {
+    if (running_) progress_->requestStop();
 }
 
-void CalculationWorker::poll() {
+void JobWorker::shutDown() {
+    timer_.stop();
+    if (thread_.joinable()) {
+        progress_->requestStop();
+        thread_.join();
+    }
+    running_ = false;
+}
+
+void JobWorker::poll() {
     if (!done_.load(std::memory_order_acquire)) {
-        if (stopPressed_) progress_->requestStop();
         emit progressed(*progress_);
         return;
     }

@@ -1,4 +1,4 @@
-#include "core/MainWindowModel.h"
+#include "core/Session.h"
 
 #include <limits>
 
@@ -6,26 +6,26 @@
 
 namespace galopex {
 
-void MainWindowModel::resetCounters() {
+void Session::resetCounters() {
     state_.totalDev = 0;
     state_.importedCount = 0;
-    conditionedShown = 0;
+    state_.conditionedCount = 0;
     reductionShown = 0;
 }
 
-void MainWindowModel::recomputeTotal() {
+void Session::recomputeTotal() {
     int64_t product = grid.countProduct();
     // 20^6 is the largest product of the grid; anything wider comes from a damaged count.
     if (product > std::numeric_limits<int32_t>::max()) product = 0;
     state_.totalDev = static_cast<int32_t>(product);
 }
 
-void MainWindowModel::countColocado() {
+void Session::countColocado() {
     int marked = grid.markedCount(kColocado);
     grid.setCount(kColocado, (!reduceColocado && marked > 1) ? 1 : marked);
 }
 
-void MainWindowModel::clickCell(int p, int h) {
+void Session::clickCell(int p, int h) {
     resetCounters();
     if (grid.isMarked(p, h)) {
         grid.unmark(p, h);
@@ -39,7 +39,7 @@ void MainWindowModel::clickCell(int p, int h) {
     state_.baseSaved = false;
 }
 
-void MainWindowModel::selectAll() {
+void Session::selectAll() {
     resetCounters();
     for (int p = 1; p <= kPositions; ++p) {
         for (int h = 1; h <= kHorses; ++h) grid.mark(p, h);
@@ -50,13 +50,13 @@ void MainWindowModel::selectAll() {
     state_.baseSaved = false;
 }
 
-void MainWindowModel::clearAll() {
+void Session::clearAll() {
     clearGrid();
     resetCounters();
     state_.baseSaved = false;
 }
 
-void MainWindowModel::setReduceColocadoChecked(bool on) {
+void Session::setReduceColocadoChecked(bool on) {
     if (options.reduceColocadoChecked == on) return;
     options.reduceColocadoChecked = on;
     resetCounters();
@@ -68,9 +68,9 @@ void MainWindowModel::setReduceColocadoChecked(bool on) {
     recomputeTotal();
 }
 
-bool MainWindowModel::switchBaseSource(int index, Notifier& notifier) {
+bool Session::switchBaseSource(int index, Notifier& notifier) {
     if (index == baseSource) return true;
-    if (conditionedShown > 0 &&
+    if (state_.conditionedCount > 0 &&
         !notifier.ask("Ha habido cambios en su combinación y estos se perderán si cambia el "
                       "tipo de Base,\r\n¿ Desea cambiar de todas formas ?"))
         return false;
@@ -88,15 +88,15 @@ bool MainWindowModel::switchBaseSource(int index, Notifier& notifier) {
     return true;
 }
 
-std::string MainWindowModel::handOverFinalList() {
+std::string Session::handOverFinalList() {
     if (state_.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
     if (reductionShown == 0) return "ERROR: No hay apuestas generadas.";
     state_.finalCount = reductionShown;
     return {};
 }
 
-bool MainWindowModel::enterOwnSystems(Notifier& notifier) {
-    if (conditionedShown > 0 &&
+bool Session::enterOwnSystems(Notifier& notifier) {
+    if (state_.conditionedCount > 0 &&
         !notifier.ask("Ha habido cambios en su pronóstico y estos se perderán si decide entrar "
                       "en la sección Sistemas Propios, ¿ desea continuar de todas formas ?"))
         return false;

@@ -12,11 +12,13 @@ namespace galopex {
 
 class Notifier;
 
-// The main window's controls and counters as data, with the forecast-editing operations.
-// The window shows this model; the calculation, the base files and the import drive it.
-class MainWindowModel {
+// One user's work on a combination: the program-wide AppState, the forecast grid, the
+// reduction options, the base source and file names, and the counters the program shows. The
+// forecast-editing operations live here; the calculation, the base files, the import, the
+// command line and the windows all work on one session.
+class Session {
   public:
-    explicit MainWindowModel(AppState& state) : state_(state) {}
+    explicit Session(AppState& state) : state_(state) {}
 
     AppState& state() { return state_; }
     const AppState& state() const { return state_; }
@@ -30,15 +32,16 @@ class MainWindowModel {
     std::string baseFileName = "Sin guardar.xml";  // txtFicheroBASE
     std::string asciiFileName;                     // txtFicheroASCII
 
-    // Counters shown by the window besides totalDev and importedCount.
-    int32_t conditionedShown = 0;  // "Ap. Condiciona. :"
+    // Counters besides those of AppState (totalDev, importedCount, conditionedCount: "Ap.
+    // Condiciona. :", finalCount). The reduction count is what the last calculation or import
+    // left; finalCount takes it only when a list is handed to a checking window.
     int32_t reductionShown = 0;    // "Apu. reducción :"
     std::string cyclesText = "0";  // "NºCiclos :" ("Analizando ..." while the coverage is built)
 
     // Effective colocado flag of the last calculation or check box click.
     bool reduceColocado = true;
 
-    // Counters reset: every count label "0", totalDev and importedCount 0.
+    // Counters reset: totalDev, importedCount, conditionedCount and the reduction count 0.
     void resetCounters();
     // Every cell unmarked, every per-position count 0.
     void clearGrid() { grid.clear(); }
