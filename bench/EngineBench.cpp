@@ -7,10 +7,10 @@
 #include <numeric>
 #include <string>
 
-#include "conditions/ConditionSet.h"
-#include "core/Calculation.h"
+#include "core/ConditionSet.h"
 #include "core/Progress.h"
 #include "core/SilentNotifier.h"
+#include "pipeline/Calculation.h"
 #include "reduction/CoverageBuilder.h"
 #include "reduction/ReductionRun.h"
 

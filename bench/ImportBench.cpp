@@ -9,8 +9,8 @@
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "core/SilentNotifier.h"
-#include "files/AsciiBetImport.h"
-#include "files/BetLines.h"
+#include "files/bets/AsciiBetImport.h"
+#include "files/bets/BetLines.h"
 
 namespace galopex {
 namespace {

@@ -1,7 +1,7 @@
 #include "checking/AnalysisReport.h"
 
 #include "checking/HorseNumberText.h"
-#include "checking/RaceLabels.h"
+#include "core/RaceLabels.h"
 
 namespace galopex {
 

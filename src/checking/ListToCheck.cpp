@@ -5,7 +5,7 @@
 #include "core/Notifier.h"
 #include "core/Progress.h"
 #include "core/Session.h"
-#include "files/AsciiBetImport.h"
+#include "files/bets/AsciiBetImport.h"
 
 namespace galopex {
 

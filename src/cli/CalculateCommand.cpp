@@ -8,10 +8,10 @@
 #include "cli/ConsoleNotifier.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/Usage.h"
-#include "core/Calculation.h"
 #include "core/WholeNumber.h"
-#include "files/AsciiBetImport.h"
-#include "files/BetLines.h"
+#include "files/bets/AsciiBetImport.h"
+#include "files/bets/BetLines.h"
+#include "pipeline/Calculation.h"
 
 namespace galopex {
 

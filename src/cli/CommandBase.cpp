@@ -4,7 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/Session.h"
-#include "files/BaseReader.h"
+#include "files/base/BaseReader.h"
 
 namespace galopex {
 

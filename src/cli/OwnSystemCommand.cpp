@@ -10,7 +10,7 @@
 #include "cli/Usage.h"
 #include "core/Progress.h"
 #include "core/Session.h"
-#include "files/BetLines.h"
+#include "files/bets/BetLines.h"
 #include "ownsystems/LoadedSystem.h"
 #include "ownsystems/SystemGeneration.h"
 

@@ -11,7 +11,7 @@
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
 #include "core/Session.h"
-#include "files/ReportFile.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 

@@ -8,9 +8,9 @@
 #include "cli/Usage.h"
 #include "core/Progress.h"
 #include "core/Session.h"
-#include "files/AsciiBetImport.h"
-#include "files/ReportFile.h"
-#include "files/SummaryReport.h"
+#include "files/bets/AsciiBetImport.h"
+#include "files/reports/ReportFile.h"
+#include "files/reports/SummaryReport.h"
 
 namespace galopex {
 

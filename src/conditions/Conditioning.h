@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "conditions/ConditionSet.h"
 #include "core/AppState.h"
+#include "core/ConditionSet.h"
 
 namespace galopex {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "conditions/ConditionSet.h"
 #include "core/BetList.h"
+#include "core/ConditionSet.h"
 #include "core/HorseTables.h"
 
 namespace galopex {

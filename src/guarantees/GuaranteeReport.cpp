@@ -1,6 +1,6 @@
 #include "guarantees/GuaranteeReport.h"
 
-#include "files/ReportFile.h"
+#include "files/reports/ReportFile.h"
 #include "guarantees/GuaranteeDisplay.h"
 #include "guarantees/GuaranteeStats.h"
 #include "guarantees/Pad.h"

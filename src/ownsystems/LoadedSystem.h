@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/AsciiBetReader.h"
+#include "files/bets/AsciiBetReader.h"
 #include "ownsystems/SystemShape.h"
 
 namespace galopex {

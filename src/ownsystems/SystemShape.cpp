@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/ForecastGrid.h"
-#include "files/BaseValueText.h"
+#include "files/base/BaseValueText.h"
 
 namespace galopex {
 

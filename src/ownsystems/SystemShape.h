@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Positions.h"
-#include "files/AsciiBetReader.h"
+#include "files/bets/AsciiBetReader.h"
 
 namespace galopex {
 

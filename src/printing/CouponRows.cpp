@@ -1,6 +1,6 @@
 #include "printing/CouponRows.h"
 
-#include "printing/Utf8Text.h"
+#include "core/Utf8Text.h"
 
 namespace galopex {
 

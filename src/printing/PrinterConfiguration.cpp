@@ -11,7 +11,7 @@
 #include "core/AppState.h"
 #include "core/WholeNumber.h"
 #include "files/AtomicFile.h"
-#include "files/ReportFile.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 

@@ -11,7 +11,7 @@
 #include <QtMath>
 #include <cmath>
 
-#include "printing/ProgramIdentity.h"
+#include "core/ProgramIdentity.h"
 
 namespace galopex {
 

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "checking/RaceLabels.h"
 #include "core/ForecastGrid.h"
+#include "core/RaceLabels.h"
 
 namespace galopex {
 

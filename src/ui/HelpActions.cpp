@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "printing/ProgramIdentity.h"
+#include "core/ProgramIdentity.h"
 #include "ui/DocumentOpener.h"
 #include "ui/MessageBoxes.h"
 

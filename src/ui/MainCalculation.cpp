@@ -1,7 +1,7 @@
 #include "ui/MainCalculation.h"
 
-#include "core/Calculation.h"
 #include "core/Session.h"
+#include "pipeline/Calculation.h"
 #include "ui/MessageBoxes.h"
 
 namespace galopex {

@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/ProgramIdentity.h"
 #include "printing/PrinterConfiguration.h"
-#include "printing/ProgramIdentity.h"
 #include "ui/BaseSourcePanel.h"
 #include "ui/CommandsPanel.h"
 #include "ui/ForecastPanel.h"

@@ -13,7 +13,7 @@
 #include "checking/PairCounts.h"
 #include "checking/PercentText.h"
 #include "core/Session.h"
-#include "files/ReportFile.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 namespace {

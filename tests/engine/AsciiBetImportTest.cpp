@@ -9,8 +9,8 @@
 #include "RecordingNotifier.h"
 #include "core/Progress.h"
 #include "core/Session.h"
-#include "files/AsciiBetImport.h"
-#include "files/BetLines.h"
+#include "files/bets/AsciiBetImport.h"
+#include "files/bets/BetLines.h"
 
 namespace galopex {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/Session.h"
-#include "files/BaseReader.h"
-#include "files/BaseWriter.h"
+#include "files/base/BaseReader.h"
+#include "files/base/BaseWriter.h"
 
 namespace galopex {
 namespace {

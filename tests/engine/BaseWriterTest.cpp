@@ -10,7 +10,7 @@
 
 #include "TestFiles.h"
 #include "core/Session.h"
-#include "files/BaseWriter.h"
+#include "files/base/BaseWriter.h"
 
 namespace galopex {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "RecordingNotifier.h"
 #include "core/AppState.h"
-#include "files/BetLines.h"
+#include "files/bets/BetLines.h"
 
 namespace galopex {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "RecordingNotifier.h"
-#include "core/Calculation.h"
 #include "core/Development.h"
 #include "core/Progress.h"
+#include "pipeline/Calculation.h"
 #include "reduction/DevelopmentShape.h"
 
 namespace galopex {

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "RecordingNotifier.h"
-#include "core/Calculation.h"
 #include "core/Progress.h"
-#include "files/AsciiBetImport.h"
+#include "files/bets/AsciiBetImport.h"
 #include "guarantees/GuaranteeCalculation.h"
 #include "guarantees/GuaranteeDisplay.h"
 #include "guarantees/GuaranteeUniverse.h"
+#include "pipeline/Calculation.h"
 
 namespace galopex {
 namespace {

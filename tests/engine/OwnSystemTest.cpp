@@ -11,7 +11,7 @@
 #include "core/AppState.h"
 #include "core/ForecastGrid.h"
 #include "core/Progress.h"
-#include "files/BetLines.h"
+#include "files/bets/BetLines.h"
 #include "ownsystems/LoadedSystem.h"
 #include "ownsystems/PositionMap.h"
 #include "ownsystems/SystemGeneration.h"

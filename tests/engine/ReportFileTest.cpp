@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "TestFiles.h"
-#include "files/ReportFile.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 namespace {

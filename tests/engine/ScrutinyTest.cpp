@@ -13,7 +13,7 @@
 #include "checking/PrizesReport.h"
 #include "checking/ScrutinyResult.h"
 #include "core/Session.h"
-#include "files/ReportFile.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 namespace {

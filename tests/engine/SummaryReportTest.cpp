@@ -7,11 +7,11 @@
 
 #include "CliRun.h"
 #include "RecordingNotifier.h"
+#include "core/ProgramIdentity.h"
 #include "core/Session.h"
-#include "files/BaseReader.h"
-#include "files/ReportFile.h"
-#include "files/SummaryReport.h"
-#include "printing/ProgramIdentity.h"
+#include "files/base/BaseReader.h"
+#include "files/reports/ReportFile.h"
+#include "files/reports/SummaryReport.h"
 
 namespace galopex {
 namespace {

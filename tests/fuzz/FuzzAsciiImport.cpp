@@ -5,7 +5,7 @@
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "core/SilentNotifier.h"
-#include "files/AsciiBetImport.h"
+#include "files/bets/AsciiBetImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = galopex::fuzz::writeInput(data, size);

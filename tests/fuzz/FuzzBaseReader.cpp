@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 #include "core/AppState.h"
 #include "core/Session.h"
-#include "files/BaseReader.h"
+#include "files/base/BaseReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = galopex::fuzz::writeInput(data, size);

@@ -13,7 +13,7 @@
 
 #include "FakeDialogsMessageBoxes.h"
 #include "FakeHelpDocumentOpener.h"
-#include "printing/ProgramIdentity.h"
+#include "core/ProgramIdentity.h"
 #include "ui/AuthorDialog.h"
 #include "ui/HelpActions.h"
 #include "ui/QtMessageBoxes.h"

@@ -1,0 +1,115 @@
+#include "files/base/BaseFiltersText.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Positions.h"
+
+namespace galopex::basefile {
+
+namespace {
+
+using std::to_string;
+
+std::string switchText(const ConditionSet& conditions, FilterSwitch f) {
+    return conditions.filterActive[f] ? "1" : "0";
+}
+
+std::string hitList(const GroupsFilter& groups, int g) {
+    ListText hits;
+    for (int n = 0; n <= GroupsFilter::kMaxHits; ++n)
+        if (groups.allowedHits[g][n]) hits.add(to_string(n));
+    return hits.text();
+}
+
+std::string horseList(const GroupsFilter& groups, int g, int r) {
+    ListText horses;
+    for (int h = 1; h <= kHorses; ++h)
+        if (groups.horse[g][r][h]) horses.add(to_string(h));
+    return horses.text();
+}
+
+// Every slot is looked at: a pair after an empty slot is still kept.
+std::string groupPairList(const GroupsFilter& groups, int g) {
+    ListText pairs;
+    for (int s = 1; s <= GroupsFilter::kTwinSlots; ++s)
+        if (groups.twinFirst[g][s] != 0)
+            pairs.add(to_string(groups.twinFirst[g][s]) + "-" + to_string(groups.twinSecond[g][s]));
+    return pairs.text();
+}
+
+void addGroup(BaseLines& lines, const GroupsFilter& groups, int g) {
+    std::string hits = hitList(groups, g);
+    if (hits.empty()) return;
+    lines.add("<grupo numero='" + to_string(g) + "'>");
+    lines.add("<carreras>");
+    for (int r = 1; r <= GroupsFilter::kRaces; ++r) {
+        std::string horses = horseList(groups, g, r);
+        if (!horses.empty())
+            lines.add("<carrera numero='" + to_string(r) + "' caballos='" + horses + "' />");
+    }
+    std::string pairs = groupPairList(groups, g);
+    if (!pairs.empty()) lines.add("<carrera numero='5' caballos='" + pairs + "' />");
+    lines.add("</carreras>");
+    lines.add("<CarrerasAcertadasGrupo valores='" + hits + "' />");
+    lines.add("</grupo>");
+}
+
+std::string twinList(const TwinsFilter& twins) {
+    ListText pairs;
+    int count = std::clamp<int>(twins.count, 0, TwinsFilter::kSlots);
+    for (int s = 1; s <= count; ++s)
+        pairs.add(to_string(twins.first[s]) + "-" + to_string(twins.second[s]));
+    return pairs.text();
+}
+
+// Summed wide: four 16-bit pairs cannot overflow it.
+bool blockHasBounds(const RatingsFilter& ratings, int b) {
+    long sum = 0;
+    for (int i = 1; i <= RatingsFilter::kIntervals; ++i)
+        sum += ratings.min[b][i] + ratings.max[b][i];
+    return sum > 0;
+}
+
+void addRatingsBlock(BaseLines& lines, const RatingsFilter& ratings, int b) {
+    if (!blockHasBounds(ratings, b)) return;
+    lines.add("<grupo numero='" + to_string(b) + "'>");
+    ListText races;
+    for (int r = 1; r <= RatingsFilter::kRaces; ++r)
+        if (ratings.raceActive[b][r]) races.add(to_string(r));
+    lines.add("<carrerasActivas valores='" + races.text() + "' />");
+    lines.add("<valores>");
+    for (int r = 1; r <= RatingsFilter::kRaces; ++r) {
+        ListText values;
+        for (int h = 1; h <= RatingsFilter::kRatingsPerRace; ++h)
+            values.add(twoDigits(ratings.value[r][b][h]));
+        lines.add("<valor carrera='" + to_string(r) + "' valoraciones='" + values.text() + "' />");
+    }
+    lines.add("</valores>");
+    lines.add("<intervalos>");
+    for (int i = 1; i <= RatingsFilter::kIntervals; ++i)
+        lines.add("<intervalo numero='" + to_string(i) + "' valores='" +
+                  to_string(ratings.min[b][i]) + "-" + to_string(ratings.max[b][i]) +
+                  "'></intervalo>");
+    lines.add("</intervalos>");
+    lines.add("</grupo>");
+}
+
+}  // namespace
+
+void addFiltersLines(BaseLines& lines, const ConditionSet& conditions) {
+    lines.add("<Filtros>");
+    lines.add("<Filtro nombre='GRUPOS' activado='" + switchText(conditions, kGroupsSwitch) + "'>");
+    for (int g = 1; g <= GroupsFilter::kGroups; ++g) addGroup(lines, conditions.groups, g);
+    lines.add("</Filtro>");
+    lines.add("<Filtro nombre='GEMELAS' activado='" + switchText(conditions, kTwinsSwitch) + "'>");
+    lines.add("<gemelas valores='" + twinList(conditions.twins) + "' />");
+    lines.add("</Filtro>");
+    lines.add("<Filtro nombre='VALORACIONES' activado='" + switchText(conditions, kRatingsSwitch) +
+              "'>");
+    for (int b = 1; b <= RatingsFilter::kBlocks; ++b) addRatingsBlock(lines, conditions.ratings, b);
+    lines.add("</Filtro>");
+    lines.add("</Filtros>");
+}
+
+}  // namespace galopex::basefile

@@ -1,0 +1,78 @@
+#include "files/base/BaseReader.h"
+
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "files/base/BaseFields.h"
+#include "files/base/BaseLoadErrors.h"
+#include "files/base/BaseSections.h"
+
+namespace galopex {
+
+namespace {
+
+using basefile::LoadErrorLog;
+using basefile::readFilters;
+using basefile::readForecast;
+using basefile::readReduction;
+using basefile::readWinningColumn;
+using basefile::upperName;
+
+void readSection(const pugi::xml_node& section, bool fullLoad, Session& session,
+                 LoadErrorLog& log) {
+    std::string name = upperName(section);
+    if (name == "PRONOSTICO") {
+        if (fullLoad) readForecast(section, session, log);
+    } else if (name == "CABALLOSGANADORES") {
+        readWinningColumn(section, session, log);
+    } else if (name == "REDUCCION") {
+        readReduction(section, session, log);
+    } else if (name == "FILTROS") {
+        readFilters(section, session.state().conditions, log);
+    }
+}
+
+// The sections are the grandchildren of the top-level nodes; the names of the two outer
+// levels do not matter.
+void readSections(const pugi::xml_document& document, bool fullLoad, Session& session,
+                  LoadErrorLog& log) {
+    for (pugi::xml_node top : document.children())
+        for (pugi::xml_node level : top.children())
+            for (pugi::xml_node section : level.children())
+                readSection(section, fullLoad, session, log);
+}
+
+}  // namespace
+
+BaseLoadResult loadBase(Session& session, const std::string& path, const std::string& displayName) {
+    bool fullLoad = session.baseSource == 0;
+    if (fullLoad) {
+        session.baseFileName =
+            displayName.empty() ? std::filesystem::path(path).filename().string() : displayName;
+        session.clearGrid();
+        session.resetCounters();
+    }
+    AppState& state = session.state();
+    state.resetConditions();
+    state.resetWinningColumn();
+
+    LoadErrorLog log;
+    pugi::xml_document document;
+    // The default parse never fetches external entities, so a file cannot pull in others.
+    pugi::xml_parse_result parsed = document.load_file(path.c_str(), pugi::parse_default);
+    BaseLoadResult result;
+    result.fileUnreadable = !parsed;
+    if (parsed)
+        readSections(document, fullLoad, session, log);
+    else
+        log.add("FICHERO",
+                "Error al abrir el fichero.\r\nPuede que el fichero no este en formato GALOPEX.");
+
+    result.loadErrors = log.text();
+    if (!result.loadErrors.empty())
+        result.message = "ERRORES detectados al cargar la BASE:\r\n\r\n" + result.loadErrors;
+    state.baseSaved = true;
+    return result;
+}
+
+}  // namespace galopex

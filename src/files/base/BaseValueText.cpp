@@ -1,0 +1,56 @@
+#include "files/base/BaseValueText.h"
+
+#include <cstdlib>
+
+namespace galopex::basefile {
+
+void ListText::add(std::string_view item) {
+    if (started_) text_ += separator_;
+    text_ += item;
+    started_ = true;
+}
+
+std::string twoDigits(int value) {
+    std::string digits = std::to_string(std::abs(static_cast<long>(value)));
+    if (digits.size() < 2) digits.insert(0, "0");
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string attributeText(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            // Written as references, or the parser would turn them into spaces.
+            case '\t':
+                out += "&#9;";
+                break;
+            case '\n':
+                out += "&#10;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace galopex::basefile

@@ -1,0 +1,77 @@
+#include "files/bets/AsciiBetImport.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "core/Notifier.h"
+#include "core/Progress.h"
+#include "core/Session.h"
+
+namespace galopex {
+
+namespace {
+
+void warnAbout(const AsciiBetsRead& read, Notifier& notifier) {
+    if (read.replaced)
+        notifier.warning(kReplacedValuesWarning);
+    else if (read.count == 0)
+        notifier.warning(std::string(kNoBetsWarning) +
+                         "\r\nEl fichero ha de estar en formato: 010203040506");
+}
+
+BetList copyOf(const BetList& list, int32_t count) {
+    BetList copy;
+    copy.allocate(count);
+    if (count > 0) std::memcpy(copy.row(1), list.row(1), static_cast<size_t>(count) * kPositions);
+    return copy;
+}
+
+void markOccurringHorses(const HorseOccurrences& occurrences, ForecastGrid& grid) {
+    for (int h = 1; h <= kHorses; ++h)
+        for (int p = 1; p <= kPositions; ++p)
+            if (occurrences[h][p] > 0) grid.mark(p, h);
+}
+
+bool failImport(AppState& state, const std::string& description, Notifier& notifier) {
+    state.importedBets.release();
+    state.importedCount = 0;
+    state.horseTables.clearOccurrences();
+    notifier.error(importFailureMessage(description));
+    return false;
+}
+
+}  // namespace
+
+bool importAsciiBets(Session& session, const std::string& path, const std::string& displayName,
+                     Progress& progress, Notifier& notifier, const AsciiImportSettings& settings) {
+    AppState& state = session.state();
+    session.clearGrid();
+    session.resetCounters();
+    session.asciiFileName = displayName;
+    try {
+        AsciiBetsRead read;
+        {
+            AsciiBetFile file(path);
+            // Not `= "0"`: GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict).
+            session.cyclesText.assign(1, '0');
+            read = file.readBets(state.importedBets, state.horseTables.occurrences, settings,
+                                 progress, notifier);
+        }
+        state.importedCount = read.count;
+        progress.setImported(read.count);
+        warnAbout(read, notifier);
+        // Built aside so that a failure here still leaves the previous final list.
+        BetList finalBets = copyOf(state.importedBets, read.count);
+        state.finalBets = std::move(finalBets);
+        markOccurringHorses(state.horseTables.occurrences, session.grid);
+        session.reductionShown = read.count;
+        return true;
+    } catch (const AsciiReadFailure& failure) {
+        return failImport(state, failure.what(), notifier);
+    } catch (const std::bad_alloc&) {
+        return failImport(state, "memoria insuficiente", notifier);
+    }
+}
+
+}  // namespace galopex

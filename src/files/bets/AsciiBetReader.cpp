@@ -1,0 +1,204 @@
+#include "files/bets/AsciiBetReader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "core/Notifier.h"
+#include "core/Progress.h"
+#include "core/WholeNumber.h"
+
+namespace galopex {
+
+namespace {
+
+constexpr int kBetChars = 12;               // six two-character fields
+constexpr int64_t kNominalLineBytes = 14;   // 12 characters and CR LF
+constexpr int64_t kShortestLineBytes = 13;  // 12 characters and a lone CR or LF
+constexpr int32_t kProgressStep = 1000;
+
+std::string systemError() {
+    return std::strerror(errno);
+}
+
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+const char* findLineEnd(const char* p, const char* end) {
+    while (p < end && !isLineEnd(*p)) ++p;
+    return p;
+}
+
+// The value of a two-character field. Two digits, nearly every field, are read directly; the
+// rest goes through the ordinary conversion, which gives the same value for two digits.
+int fieldValue(const char* field, int64_t line) {
+    if (isDigit(field[0]) && isDigit(field[1])) return (field[0] - '0') * 10 + (field[1] - '0');
+    std::string_view text(field, 2);
+    std::optional<int64_t> value = parseWholeNumber(text);
+    if (!value)
+        throw AsciiReadFailure("valor no numérico \"" + std::string(text) + "\" en la línea " +
+                               std::to_string(line));
+    return static_cast<int>(*value);
+}
+
+// Stores the bets into the list with their occurrences, up to the limit.
+class BetsWriter {
+  public:
+    BetsWriter(BetList& list, HorseOccurrences& occurrences, int64_t fileLength, int32_t maxBets,
+               Progress& progress, Notifier& notifier)
+        : list_(list),
+          occurrences_(occurrences),
+          fileLength_(fileLength),
+          maxBets_(maxBets),
+          progress_(progress),
+          notifier_(notifier) {}
+
+    // Takes the 12 characters at `head`, read from line `line`. Returns false for a bet beyond
+    // the limit: the rest of the file is not read. A file of exactly the limit gets no warning.
+    bool add(const char* head, int64_t line) {
+        if (next_ > maxBets_) {
+            notifier_.warning("SOLO SE PUEDEN IMPORTAR " + std::to_string(maxBets_) + " APUESTAS");
+            return false;
+        }
+        if (next_ > list_.capacity()) grow();
+        uint8_t* row = list_.row(next_);
+        for (int p = 1; p <= kPositions; ++p) {
+            int value = fieldValue(head + 2 * (p - 1), line);
+            if (value < 1 || value > kHorses) {
+                value = 1;
+                replaced_ = true;
+            }
+            row[p - 1] = static_cast<uint8_t>(value);
+            ++occurrences_[value][p];
+        }
+        if (next_ % kProgressStep == 0) progress_.setImported(next_);
+        ++next_;
+        return true;
+    }
+
+    int32_t count() const { return next_ - 1; }
+    bool replaced() const { return replaced_; }
+
+  private:
+    // The list was sized for 14-byte lines; lines ended by a lone CR or LF are shorter.
+    void grow() {
+        // No line of the file as measured is shorter than 13 bytes but the last, so L div 13 + 2
+        // rows hold them all; the added rows cover a file that grows while it is read.
+        int64_t rows = std::max(fileLength_ / kShortestLineBytes + 2, list_.capacity() + 4096);
+        rows = std::min<int64_t>(rows, maxBets_);
+        // reserve() first: resize() alone would double the memory.
+        list_.cells().reserve(static_cast<size_t>(rows + 1) * kPositions);
+        list_.resize(rows);
+    }
+
+    BetList& list_;
+    HorseOccurrences& occurrences_;
+    int64_t fileLength_;
+    int32_t maxBets_;
+    Progress& progress_;
+    Notifier& notifier_;
+    int32_t next_ = 1;
+    bool replaced_ = false;
+};
+
+// Cuts the bytes of the file into lines, across block seams. A line ends at CR LF, LF or CR;
+// only its first 12 characters matter and shorter lines are skipped.
+class LineSplitter {
+  public:
+    explicit LineSplitter(BetsWriter& bets) : bets_(bets) {}
+
+    // Returns false once the bets take no more lines.
+    bool feed(const char* p, const char* end) {
+        while (p < end) {
+            if (skipping_) {
+                p = findLineEnd(p, end);
+                if (p == end) break;
+                skipping_ = false;
+            }
+            char c = *p++;
+            if (isLineEnd(c)) {
+                // The LF of a CR LF ends no further line.
+                if (c == '\r' || !afterCr_) ++linesEnded_;
+                afterCr_ = c == '\r';
+                headLength_ = 0;
+                continue;
+            }
+            afterCr_ = false;
+            if (headLength_ == 0 && end - p >= kBetChars - 1 &&
+                findLineEnd(p, p + kBetChars - 1) == p + kBetChars - 1) {
+                // The whole head lies in this block: no copy.
+                if (!takeBet(p - 1)) return false;
+                p += kBetChars - 1;
+                continue;
+            }
+            head_[headLength_++] = c;
+            if (headLength_ == kBetChars) {
+                headLength_ = 0;
+                if (!takeBet(head_.data())) return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    bool takeBet(const char* head) {
+        skipping_ = true;
+        return bets_.add(head, linesEnded_ + 1);
+    }
+
+    BetsWriter& bets_;
+    std::array<char, kBetChars> head_{};  // start of a line cut by a block seam
+    int headLength_ = 0;
+    bool skipping_ = false;  // past the 12 characters, until the line ends
+    bool afterCr_ = false;
+    int64_t linesEnded_ = 0;
+};
+
+}  // namespace
+
+// Read in large blocks: reading line by line would dominate a 16-million-line import.
+AsciiBetFile::AsciiBetFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+    if (!file_) throw AsciiReadFailure(systemError());
+}
+
+AsciiBetFile::~AsciiBetFile() {
+    std::fclose(file_);
+}
+
+int64_t AsciiBetFile::length() const {
+    struct stat st;
+    if (::fstat(::fileno(file_), &st) != 0) throw AsciiReadFailure(systemError());
+    return st.st_size;
+}
+
+// Returns the bytes read into `block`, 0 at the end of the file.
+size_t AsciiBetFile::read(std::vector<char>& block) {
+    size_t n = std::fread(block.data(), 1, block.size(), file_);
+    if (n == 0 && std::ferror(file_)) throw AsciiReadFailure(systemError());
+    return n;
+}
+
+AsciiBetsRead AsciiBetFile::readBets(BetList& bets, HorseOccurrences& occurrences,
+                                     const AsciiImportSettings& settings, Progress& progress,
+                                     Notifier& notifier) {
+    int64_t fileLength = length();
+    bets.allocate(std::min<int64_t>(fileLength / kNominalLineBytes + 2, settings.maxBets));
+    for (auto& horse : occurrences) horse.fill(0);
+    BetsWriter writer(bets, occurrences, fileLength, settings.maxBets, progress, notifier);
+    LineSplitter lines(writer);
+    std::vector<char> block(settings.blockBytes);
+    while (size_t n = read(block)) {
+        if (!lines.feed(block.data(), block.data() + n)) break;
+    }
+    return {writer.count(), writer.replaced()};
+}
+
+}  // namespace galopex

@@ -1,0 +1,85 @@
+#include "files/bets/BetLines.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/AppState.h"
+#include "core/Notifier.h"
+#include "files/AtomicFile.h"
+
+namespace galopex {
+
+namespace {
+
+constexpr size_t kLineBytes = 14;  // 12 digits and CR LF
+
+// Writes the line of `bet` and its CR LF into `out`. Returns false, writing nothing, when a
+// horse needs more than two digits.
+bool writeShortLine(const uint8_t* bet, char* out) {
+    for (int p = 0; p < kPositions; ++p) {
+        if (bet[p] > 99) return false;
+    }
+    for (int p = 0; p < kPositions; ++p) {
+        out[2 * p] = static_cast<char>('0' + bet[p] / 10);
+        out[2 * p + 1] = static_cast<char>('0' + bet[p] % 10);
+    }
+    out[12] = '\r';
+    out[13] = '\n';
+    return true;
+}
+
+}  // namespace
+
+std::string betLine(const uint8_t* bet) {
+    std::string line;
+    for (int p = 0; p < kPositions; ++p) {
+        if (bet[p] < 10) line += '0';
+        line += std::to_string(bet[p]);
+    }
+    return line;
+}
+
+std::string betLinesText(const BetList& list, int32_t count) {
+    int64_t rows = std::min<int64_t>(count, list.capacity());
+    std::string text;
+    if (rows <= 0) return text;
+    text.reserve(static_cast<size_t>(rows) * kLineBytes);
+    char line[kLineBytes];
+    for (int64_t k = 1; k <= rows; ++k) {
+        const uint8_t* bet = list.row(k);
+        if (writeShortLine(bet, line))
+            text.append(line, kLineBytes);
+        else
+            text.append(betLine(bet)).append("\r\n");
+    }
+    return text;
+}
+
+std::string betLinesProblem(const AppState& state, int32_t shownCount) {
+    if (state.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
+    if (shownCount <= 0) return "ERROR: No hay apuestas generadas";
+    return {};
+}
+
+bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
+                  Notifier& notifier) {
+    if (std::string problem = betLinesProblem(state, shownCount); !problem.empty()) {
+        notifier.error(problem);
+        return false;
+    }
+    return writeBetLines(state.finalBets, shownCount, path, notifier);
+}
+
+bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
+                   Notifier& notifier) {
+    std::string description;
+    try {
+        if (writeFileReplacing(path, betLinesText(list, count), description)) return true;
+    } catch (const std::bad_alloc&) {
+        description = "memoria insuficiente";
+    }
+    notifier.error("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")");
+    return false;
+}
+
+}  // namespace galopex

@@ -1,0 +1,213 @@
+#include "pipeline/Calculation.h"
+
+#include <algorithm>
+#include <new>
+#include <numeric>
+
+#include "conditions/Conditioning.h"
+#include "core/Development.h"
+#include "core/Notifier.h"
+#include "core/Progress.h"
+#include "reduction/ReductionRun.h"
+
+namespace galopex {
+
+namespace {
+
+const char* const kNothingToDevelop = "ERROR: Apuestas del sistema TOTAL igual a 0.";
+const char* const kColocadoQuestion =
+    "El colocado tiene más de un pronóstico y ha elegido reducirlo también,\r\n"
+    "¿ Desea continuar de todas formas ?";
+const char* const kAllEliminated =
+    "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones o el "
+    "pronóstico";
+const char* const kNoMemory =
+    "ERROR: No hay memoria suficiente para calcular esta combinación. Reduzca el pronóstico.";
+
+}  // namespace
+
+bool Calculation::confirm() {
+    if (state_.totalDev == 0 && state_.importedCount == 0) {
+        notifier_.error(kNothingToDevelop);
+        return false;
+    }
+    session_.reduceColocado = session_.options.reduceColocadoChecked;
+    const int m6 = session_.grid.markedCount(kColocado);
+    if (m6 == 1) session_.reduceColocado = true;
+    const int reductionType = session_.options.typeIndex;
+    return !(reductionType > 0 && session_.reduceColocado && m6 > 1 &&
+             !notifier_.ask(kColocadoQuestion));
+}
+
+bool Calculation::execute() {
+    const int reductionType = session_.options.typeIndex;
+    progress_.setPercent(0);
+    cycles_ = 0;
+    session_.cyclesText = "0";
+    const ReductionSettings settings = correctReductionOptions(session_.options);
+    try {
+        bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
+        if (!developed) return false;
+        int64_t n = std::count(state_.passFlags.begin() + 1, state_.passFlags.end(), 0);
+        const int32_t conditioned = static_cast<int32_t>(n);
+        state_.conditionedCount = conditioned;
+        progress_.setConditioned(conditioned);
+        if (conditioned == 0) {
+            notifier_.error(kAllEliminated);
+            session_.reductionShown = 0;
+            if (session_.baseSource != 0) state_.bets.release();
+            finish();
+            return false;
+        }
+        fillConditionedBets(conditioned);
+        if (settings.percentage < 100 || reductionType > 0)
+            reduce(settings);
+        else
+            copyUnreduced(conditioned);
+        if (!session_.reduceColocado && session_.reductionShown > 0) handOutColocado();
+    } catch (const std::bad_alloc&) {
+        // A forecast too large for this machine: say so and leave no half-made lists behind.
+        state_.releaseLists();
+        state_.importedCount = 0;
+        state_.conditionedCount = 0;
+        session_.reductionShown = 0;
+        notifier_.error(kNoMemory);
+        finish();
+        return false;
+    }
+    finish();
+    return true;
+}
+
+bool Calculation::developFromScratch() {
+    ForecastGrid& grid = session_.grid;
+    if (!session_.reduceColocado) grid.setCount(kColocado, 1);
+    HorseSelection selection = forecastSelection(grid, session_.reduceColocado);
+    // The development is sized by the horses really marked, so a count that disagrees with
+    // the marks can never make it write past its list.
+    state_.totalDev = static_cast<int32_t>(developmentSize(selection));
+    developForecast(selection, state_.bets);
+    HorseTables& tables = state_.horseTables;
+    tables.clearOccurrences();
+    for (int p = 1; p <= kPositions; ++p)
+        for (uint8_t h : selection[p])
+            tables.occurrences[h][p] =
+                static_cast<int32_t>(state_.totalDev / static_cast<int64_t>(selection[p].size()));
+    session_.reductionShown = state_.totalDev;
+    tables.buildIndexTables();
+    state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 0);
+    conditionBets(state_, session_.reduceColocado);
+    return true;
+}
+
+bool Calculation::developFromFile() {
+    session_.reduceColocado = true;
+    session_.reductionShown = state_.importedCount;
+    HorseTables& tables = state_.horseTables;
+    tables.buildIndexTables();
+    HorseSelection selection;
+    for (int p = 1; p <= kPositions; ++p)
+        for (int i = 1; i <= tables.count(p); ++i) selection[p].push_back(tables.horseOf(i, p));
+    state_.totalDev = static_cast<int32_t>(developmentSize(selection));
+    developForecast(selection, state_.bets);
+    state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 1);
+    state_.passFlags[0] = 0;
+    state_.importedIndices.allocate(state_.importedCount);
+    for (int32_t k = 1; k <= state_.importedCount; ++k) {
+        int64_t ordinal = 0;
+        bool known = true;
+        for (int p = 1; p <= kPositions; ++p) {
+            uint8_t index = tables.indexOf(state_.importedBets.at(k, p), p);
+            state_.importedIndices.at(k, p) = index;
+            known = known && index > 0;
+            if (tables.count(p) > 1) ordinal = ordinal * tables.count(p) + (index - 1);
+        }
+        if (known) state_.passFlags[static_cast<size_t>(ordinal + 1)] = 0;
+    }
+    conditionBets(state_, session_.reduceColocado);
+    return true;
+}
+
+void Calculation::fillConditionedBets(int32_t n) {
+    const HorseTables& tables = state_.horseTables;
+    state_.conditionedBets.allocate(n);
+    int32_t row = 0;
+    for (int64_t k = 1; k <= state_.totalDev; ++k) {
+        if (state_.passFlags[static_cast<size_t>(k)] != 0) continue;
+        const uint8_t* bet = state_.bets.row(k);
+        uint8_t* out = state_.conditionedBets.row(++row);
+        for (int p = 1; p <= kPositions; ++p) out[p - 1] = tables.indexOf(bet[p - 1], p);
+    }
+    state_.conditionedCount = n;
+}
+
+void Calculation::reduce(const ReductionSettings& settings) {
+    const HorseTables& tables = state_.horseTables;
+    for (int p = 1; p <= kPositions; ++p)
+        state_.horsesPerPosition[p] = static_cast<uint8_t>(tables.count(p));
+    const int32_t n = state_.conditionedCount;
+    state_.scanOrder.resize(static_cast<size_t>(n) + 1);
+    std::iota(state_.scanOrder.begin(), state_.scanOrder.end(), 0);
+    session_.cyclesText = "Analizando ...";
+    ReductionRun run(state_, settings, n / 8, progress_);
+    ReductionOutcome outcome = run.run();
+    cycles_ = outcome.cycles;
+    session_.cyclesText = std::to_string(cycles_);
+    if (cycles_ > 0) {
+        session_.reductionShown = outcome.bestCount;
+        toHorseNumbers(state_.finalBets, outcome.bestCount);
+        toHorseNumbers(state_.conditionedBets, n);
+    } else {
+        session_.reductionShown = 0;
+    }
+}
+
+void Calculation::copyUnreduced(int32_t n) {
+    state_.finalBets.allocate(n);
+    std::copy(state_.conditionedBets.cells().begin(), state_.conditionedBets.cells().end(),
+              state_.finalBets.cells().begin());
+    toHorseNumbers(state_.finalBets, n);
+    session_.reductionShown = n;
+}
+
+void Calculation::toHorseNumbers(BetList& list, int64_t count) const {
+    const HorseTables& tables = state_.horseTables;
+    for (int64_t k = 1; k <= count; ++k) {
+        uint8_t* bet = list.row(k);
+        for (int p = 1; p <= kPositions; ++p) bet[p - 1] = tables.horseOf(bet[p - 1], p);
+    }
+}
+
+void Calculation::handOutColocado() {
+    std::vector<uint8_t> horses;
+    for (int h = 1; h <= kHorses; ++h)
+        if (session_.grid.isMarked(kColocado, h)) horses.push_back(static_cast<uint8_t>(h));
+    const size_t m = horses.size();
+    if (m == 0) return;
+    size_t c = 0;  // carries over from row to row
+    for (int32_t k = 1; k <= session_.reductionShown; ++k) {
+        uint8_t* bet = state_.finalBets.row(k);
+        bet[kColocado - 1] = horses[c];
+        size_t failed = 0;
+        bool done = false;
+        while (!done && failed < m) {
+            if (horses[c] != bet[kRace5Winner - 1]) {
+                bet[kColocado - 1] = horses[c];
+                done = true;
+            } else {
+                ++failed;
+            }
+            c = (c + 1) % m;
+        }
+    }
+}
+
+void Calculation::finish() {
+    std::vector<int32_t>().swap(state_.scanOrder);
+    std::vector<int32_t>().swap(state_.coverTable);
+    std::vector<int32_t>().swap(state_.savedCoverTable);
+    progress_.setPercent(0);
+    progress_.requestStop();
+}
+
+}  // namespace galopex
