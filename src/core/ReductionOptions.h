@@ -5,7 +5,6 @@
 
 namespace galopex {
 
-enum class ReductionType { Direct = 0, Four = 1, Three = 2, Two = 3 };
 enum class Reductor { Vesta = 0, Corvix = 1 };
 enum class ScanMode { High = 0, Low = 1 };  // "NºAltos" scans downward, "NºBajos" upward
 
@@ -24,6 +23,8 @@ struct ReductionOptions {
 
 // The values a calculation runs with, after the corrections of the option texts.
 struct ReductionSettings {
+    // Positions a kept bet may differ from a covered one: the reduction type's list index
+    // ("Al directo" 0 .. "Al 2 (n-3)" 3). Zero with 100 % asks for no reduction.
     int radius = 0;
     Reductor reductor = Reductor::Corvix;
     ScanMode mode = ScanMode::Low;

@@ -26,25 +26,27 @@ const char* const kNoMemory =
 
 }  // namespace
 
-bool Calculation::confirm() {
+std::optional<ReductionSettings> Calculation::prepare() {
     if (state_.totalDev == 0 && state_.importedCount == 0) {
         notifier_.error(kNothingToDevelop);
-        return false;
+        return std::nullopt;
     }
     session_.reduceColocado = session_.options.reduceColocadoChecked;
     const int m6 = session_.grid.markedCount(kColocado);
     if (m6 == 1) session_.reduceColocado = true;
-    const int reductionType = session_.options.typeIndex;
-    return !(reductionType > 0 && session_.reduceColocado && m6 > 1 &&
-             !notifier_.ask(kColocadoQuestion));
+    ReductionOptions corrected = session_.options;
+    const ReductionSettings settings = correctReductionOptions(corrected);
+    if (settings.radius > 0 && session_.reduceColocado && m6 > 1 &&
+        !notifier_.ask(kColocadoQuestion))
+        return std::nullopt;
+    session_.options = corrected;
+    return settings;
 }
 
-bool Calculation::execute() {
-    const int reductionType = session_.options.typeIndex;
+bool Calculation::execute(const ReductionSettings& settings) {
     progress_.setPercent(0);
     cycles_ = 0;
     session_.cyclesText = "0";
-    const ReductionSettings settings = correctReductionOptions(session_.options);
     try {
         bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
         if (!developed) return false;
@@ -60,7 +62,7 @@ bool Calculation::execute() {
             return false;
         }
         fillConditionedBets(conditioned);
-        if (settings.percentage < 100 || reductionType > 0)
+        if (settings.percentage < 100 || settings.radius > 0)
             reduce(settings);
         else
             copyUnreduced(conditioned);

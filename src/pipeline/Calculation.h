@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/ReductionOptions.h"
 #include "core/Session.h"
@@ -20,14 +21,19 @@ class Calculation {
 
     // Returns true when the calculation ran to its end (a stop still counts: the best list so
     // far is the result). False after a message that ended it, or a No to the question.
-    bool run() { return confirm() && execute(); }
+    bool run() {
+        std::optional<ReductionSettings> settings = prepare();
+        return settings && execute(*settings);
+    }
 
-    // The checks and the colocado question that come before any work. The window runs them on
-    // its own thread, so the question is asked there, and then hands execute() to a worker.
-    bool confirm();
-    // Everything after the question, with the options confirm() saw; it asks nothing, it only
-    // reports errors, so it may run with another notifier.
-    bool execute();
+    // What comes before any work: the checks, the corrections of the option texts and the
+    // colocado question. The window runs it on its own thread, so the question is asked and the
+    // options are corrected there. Returns the settings to run with, or nothing (after a
+    // message or a No; the options are then left as they were).
+    std::optional<ReductionSettings> prepare();
+    // Everything after the question, with the settings prepare() gave; it touches no option and
+    // asks nothing, it only reports errors, so it may run on a worker with another notifier.
+    bool execute(const ReductionSettings& settings);
 
     int64_t cycles() const { return cycles_; }
 

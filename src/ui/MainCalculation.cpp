@@ -14,12 +14,15 @@ MainCalculation::MainCalculation(Session& session, MessageBoxes& boxes, QObject*
 
 void MainCalculation::calculate() {
     if (running()) return;
-    // The checks read nothing of a progress; they only may ask, which must happen here.
+    // The checks read nothing of a progress; they may ask and correct the options, which must
+    // happen here, on the window's thread. The worker gets only the corrected settings.
     Progress unused;
-    if (!Calculation(session_, unused, boxes_).confirm()) return;
+    const std::optional<ReductionSettings> settings =
+        Calculation(session_, unused, boxes_).prepare();
+    if (!settings) return;
     emit started();
-    worker_.start([this](Progress& progress, Notifier& notifier) {
-        Calculation(session_, progress, notifier).execute();
+    worker_.start([this, settings = *settings](Progress& progress, Notifier& notifier) {
+        Calculation(session_, progress, notifier).execute(settings);
     });
 }
 

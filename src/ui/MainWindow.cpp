@@ -41,6 +41,7 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
     startUp();
     buildPanels();
     connectForecast();
+    connectOptions();
     connectFiles();
     connectCommands();
     connectCalculation();
@@ -86,8 +87,8 @@ QWidget* MainWindow::buildRightColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     base_ = new BaseSourcePanel;
-    options_ = new ReductionOptionsPanel(session_.options);
-    winning_ = new WinningColumnPanel(session_.winningColumnLists);
+    options_ = new ReductionOptionsPanel;
+    winning_ = new WinningColumnPanel;
     process_ = new ProcessPanel;
     summary_ = new QToolButton;
     summary_->setObjectName(QStringLiteral("cmdVerResumen"));
@@ -125,6 +126,27 @@ void MainWindow::connectForecast() {
     });
     connect(forecast_, &ForecastPanel::twinsClicked, others_, &MainOtherWindows::openTwins);
     connect(forecast_, &ForecastPanel::authorRequested, others_, &MainOtherWindows::showAuthor);
+}
+
+// Each control of the options and the winning column writes its one field of the session.
+void MainWindow::connectOptions() {
+    ReductionOptions& o = session_.options;
+    connect(options_, &ReductionOptionsPanel::typeChosen, this, [&o](int i) { o.typeIndex = i; });
+    connect(options_, &ReductionOptionsPanel::reductorChosen, this,
+            [&o](int i) { o.reductorIndex = i; });
+    connect(options_, &ReductionOptionsPanel::modeChosen, this, [&o](int i) { o.modeIndex = i; });
+    connect(options_, &ReductionOptionsPanel::stopByChosen, this,
+            [&o](bool byColumns) { o.byColumns = byColumns; });
+    connect(options_, &ReductionOptionsPanel::columnsEdited, this,
+            [&o](const QString& text) { o.columnsText = text.toStdString(); });
+    connect(options_, &ReductionOptionsPanel::percentageEdited, this,
+            [&o](const QString& text) { o.percentageText = text.toStdString(); });
+    connect(options_, &ReductionOptionsPanel::sectorsEdited, this,
+            [&o](const QString& text) { o.sectorText = text.toStdString(); });
+    connect(options_, &ReductionOptionsPanel::cyclesToggled, this,
+            [&o](bool on) { o.cyclesOn = on; });
+    connect(winning_, &WinningColumnPanel::listChosen, this,
+            [this](int p, int index) { session_.winningColumnLists[p] = index; });
 }
 
 void MainWindow::connectFiles() {
@@ -170,8 +192,8 @@ void MainWindow::showForecastAndCounters() {
 
 void MainWindow::showSession() {
     showForecastAndCounters();
-    options_->showOptions();
-    winning_->showLists();
+    options_->showOptions(session_.options);
+    winning_->showLists(session_.winningColumnLists);
     base_->showFileNames(QString::fromStdString(session_.baseFileName),
                          QString::fromStdString(session_.asciiFileName));
     base_->showSource(session_.baseSource);

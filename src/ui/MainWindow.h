@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow {
     void buildPanels();
     QWidget* buildRightColumn();
     void connectForecast();
+    void connectOptions();
     void connectFiles();
     void connectCommands();
     void connectCalculation();

@@ -35,8 +35,8 @@ QLineEdit* makeNumberBox(const char* name, const QString& tip) {
 
 }  // namespace
 
-ReductionOptionsPanel::ReductionOptionsPanel(ReductionOptions& options, QWidget* parent)
-    : QGroupBox(QStringLiteral("OPCIONES DE REDUCCION"), parent), options_(options) {
+ReductionOptionsPanel::ReductionOptionsPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("OPCIONES DE REDUCCION"), parent) {
     setObjectName(QStringLiteral("picOpcionesReduccion"));
     auto* layout = new QGridLayout(this);
     layout->setColumnStretch(3, 1);
@@ -45,7 +45,7 @@ ReductionOptionsPanel::ReductionOptionsPanel(ReductionOptions& options, QWidget*
     buildSectorsAndCycles();
     bindCombos();
     bindBoxes();
-    showOptions();
+    showOptions(ReductionOptions());
 }
 
 void ReductionOptionsPanel::buildCombos() {
@@ -99,52 +99,48 @@ void ReductionOptionsPanel::buildSectorsAndCycles() {
 }
 
 void ReductionOptionsPanel::bindCombos() {
-    connect(type_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { options_.typeIndex = index; });
+    connect(type_, &QComboBox::currentIndexChanged, this, &ReductionOptionsPanel::typeChosen);
     connect(reductor_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        options_.reductorIndex = index;
         showDerivedState();
+        emit reductorChosen(index);
     });
-    connect(mode_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { options_.modeIndex = index; });
+    connect(mode_, &QComboBox::currentIndexChanged, this, &ReductionOptionsPanel::modeChosen);
     connect(stopBy_, &QButtonGroup::idClicked, this, [this](int id) {
-        options_.byColumns = id == 0;
         showDerivedState();
+        emit stopByChosen(id == 0);
     });
-    connect(cycles_, &QCheckBox::toggled, this, [this](bool on) { options_.cyclesOn = on; });
+    connect(cycles_, &QCheckBox::toggled, this, &ReductionOptionsPanel::cyclesToggled);
 }
 
 void ReductionOptionsPanel::bindBoxes() {
-    connect(columns_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { options_.columnsText = text.toStdString(); });
-    connect(percentage_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { options_.percentageText = text.toStdString(); });
-    connect(sectors_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { options_.sectorText = text.toStdString(); });
+    connect(columns_, &QLineEdit::textChanged, this, &ReductionOptionsPanel::columnsEdited);
+    connect(percentage_, &QLineEdit::textChanged, this, &ReductionOptionsPanel::percentageEdited);
+    connect(sectors_, &QLineEdit::textChanged, this, &ReductionOptionsPanel::sectorsEdited);
 }
 
-void ReductionOptionsPanel::showOptions() {
+void ReductionOptionsPanel::showOptions(const ReductionOptions& options) {
     const QSignalBlocker blockType(type_), blockReductor(reductor_), blockMode(mode_),
         blockColumns(columns_), blockPercentage(percentage_), blockSectors(sectors_),
         blockCycles(cycles_);
-    type_->setCurrentIndex(options_.typeIndex);
-    reductor_->setCurrentIndex(options_.reductorIndex);
-    mode_->setCurrentIndex(options_.modeIndex);
-    stopBy_->button(options_.byColumns ? 0 : 1)->setChecked(true);
-    columns_->setText(QString::fromStdString(options_.columnsText));
-    percentage_->setText(QString::fromStdString(options_.percentageText));
-    sectors_->setText(QString::fromStdString(options_.sectorText));
-    cycles_->setChecked(options_.cyclesOn);
+    type_->setCurrentIndex(options.typeIndex);
+    reductor_->setCurrentIndex(options.reductorIndex);
+    mode_->setCurrentIndex(options.modeIndex);
+    stopBy_->button(options.byColumns ? 0 : 1)->setChecked(true);
+    columns_->setText(QString::fromStdString(options.columnsText));
+    percentage_->setText(QString::fromStdString(options.percentageText));
+    sectors_->setText(QString::fromStdString(options.sectorText));
+    cycles_->setChecked(options.cyclesOn);
     showDerivedState();
 }
 
 // The Corvix reductor alone has sectors; each stop option enables its own box.
 void ReductionOptionsPanel::showDerivedState() {
-    const bool corvix = options_.reductorIndex == 1;
+    const bool corvix = reductor_->currentIndex() == 1;
+    const bool byColumns = stopBy_->checkedId() == 0;
     sectorsLabel_->setVisible(corvix);
     sectors_->setVisible(corvix);
-    columns_->setEnabled(options_.byColumns);
-    percentage_->setEnabled(!options_.byColumns);
+    columns_->setEnabled(byColumns);
+    percentage_->setEnabled(!byColumns);
 }
 
 }  // namespace galopex

@@ -12,16 +12,27 @@ namespace galopex {
 
 struct ReductionOptions;
 
-// "OPCIONES DE REDUCCION" (picOpcionesReduccion): the reduction controls, bound to the model's
-// ReductionOptions. Every change the user makes is written into the options at once.
+// "OPCIONES DE REDUCCION" (picOpcionesReduccion): the reduction controls. It shows the options
+// it is given and reports each change the user makes as a signal; the window writes it into the
+// session.
 class ReductionOptionsPanel : public QGroupBox {
     Q_OBJECT
 
   public:
-    ReductionOptionsPanel(ReductionOptions& options, QWidget* parent = nullptr);
+    explicit ReductionOptionsPanel(QWidget* parent = nullptr);
 
     // Shows the options as they are now (after a load, or the corrections of a calculation).
-    void showOptions();
+    void showOptions(const ReductionOptions& options);
+
+  signals:
+    void typeChosen(int index);
+    void reductorChosen(int index);
+    void modeChosen(int index);
+    void stopByChosen(bool byColumns);
+    void columnsEdited(const QString& text);
+    void percentageEdited(const QString& text);
+    void sectorsEdited(const QString& text);
+    void cyclesToggled(bool on);
 
   private:
     void buildCombos();
@@ -31,7 +42,6 @@ class ReductionOptionsPanel : public QGroupBox {
     void bindBoxes();
     void showDerivedState();
 
-    ReductionOptions& options_;
     QComboBox* type_ = nullptr;
     QComboBox* reductor_ = nullptr;
     QComboBox* mode_ = nullptr;

@@ -6,8 +6,8 @@
 
 namespace galopex {
 
-WinningColumnPanel::WinningColumnPanel(std::array<int, kPositions + 1>& lists, QWidget* parent)
-    : QGroupBox(QStringLiteral("Caballos ganadores"), parent), lists_(lists) {
+WinningColumnPanel::WinningColumnPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Caballos ganadores"), parent) {
     setObjectName(QStringLiteral("picColumnaGanadora"));
     auto* layout = new QHBoxLayout(this);
     QStringList horses;
@@ -17,17 +17,16 @@ WinningColumnPanel::WinningColumnPanel(std::array<int, kPositions + 1>& lists, Q
         combo->setObjectName(QStringLiteral("cboColumnaGanadora_%1").arg(p - 1));
         combo->addItems(horses);
         connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, p](int index) { lists_[p] = index; });
+                [this, p](int index) { emit listChosen(p, index); });
         layout->addWidget(combo);
         combos_[p] = combo;
     }
-    showLists();
 }
 
-void WinningColumnPanel::showLists() {
+void WinningColumnPanel::showLists(const std::array<int, kPositions + 1>& lists) {
     for (int p = 1; p <= kPositions; ++p) {
         const QSignalBlocker block(combos_[p]);
-        combos_[p]->setCurrentIndex(lists_[p]);
+        combos_[p]->setCurrentIndex(lists[p]);
     }
 }
 

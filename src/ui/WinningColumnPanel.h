@@ -10,18 +10,21 @@ class QComboBox;
 namespace galopex {
 
 // "Caballos ganadores" (picColumnaGanadora): one list "1".."20" per position,
-// cboColumnaGanadora_0..5. A choice changes only the list index kept for a saved base.
+// cboColumnaGanadora_0..5. A choice changes only the list index kept for a saved base; the
+// panel reports it and the window writes it into the session.
 class WinningColumnPanel : public QGroupBox {
     Q_OBJECT
 
   public:
-    // `lists`: the model's list indices, positions 1..6 (index 0 unused).
-    WinningColumnPanel(std::array<int, kPositions + 1>& lists, QWidget* parent = nullptr);
+    explicit WinningColumnPanel(QWidget* parent = nullptr);
 
-    void showLists();
+    // `lists`: the list indices (horse - 1), positions 1..6 (index 0 unused).
+    void showLists(const std::array<int, kPositions + 1>& lists);
+
+  signals:
+    void listChosen(int position, int index);
 
   private:
-    std::array<int, kPositions + 1>& lists_;
     std::array<QComboBox*, kPositions + 1> combos_{};
 };
 

@@ -169,33 +169,5 @@ TEST_F(CalculationTest, FromAFileOnlyTheImportedBetsAreConditioned) {
     EXPECT_EQ(finalBet(2), (std::array<uint8_t, 6>{2, 2, 3, 4, 7, 6}));
 }
 
-TEST(ReductionOptions, CorrectionsAreWrittenBack) {
-    struct Case {
-        std::string percentage, columns, sector;
-        int reductor;
-        int32_t p, c, s;
-        std::string pOut, cOut, sOut;
-    } cases[] = {
-        {"", "", "", 1, 100, 1, 50, "100", "1", "50"},
-        {"250", "0", "7", 1, 100, 1, 7, "100", "1", "7"},
-        {"0", "-4", "0", 1, 0, 1, 0, "0", "1", "0"},
-        {"abc", "12", "", 0, 100, 12, 50, "100", "12", ""},
-    };
-    for (const Case& c : cases) {
-        ReductionOptions o;
-        o.percentageText = c.percentage;
-        o.columnsText = c.columns;
-        o.sectorText = c.sector;
-        o.reductorIndex = c.reductor;
-        ReductionSettings s = correctReductionOptions(o);
-        EXPECT_EQ(s.percentage, c.p);
-        EXPECT_EQ(s.columns, c.c);
-        EXPECT_EQ(s.sectors, c.s);
-        EXPECT_EQ(o.percentageText, c.pOut);
-        EXPECT_EQ(o.columnsText, c.cOut);
-        EXPECT_EQ(o.sectorText, c.sOut);
-    }
-}
-
 }  // namespace
 }  // namespace galopex

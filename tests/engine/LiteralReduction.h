@@ -40,12 +40,12 @@ class LiteralReduction {
     }
 
     LiteralResult run() {
-        r_ = s_.radius;
+        radius_ = s_.radius;
         cover_.assign(total_ + 1, 0);
         for (int64_t t = 1; t <= total_; ++t)
             if (in_.pass[t])
                 for (int64_t x = 1; x <= total_; ++x)
-                    if (dist(decode(x), decode(t)) <= r_) ++cover_[x];
+                    if (dist(decode(x), decode(t)) <= radius_) ++cover_[x];
         const bool corvix = s_.reductor == Reductor::Corvix;
         int32_t k = n_ / 8;
         if (corvix) k = n_ / 10 - 1;
@@ -158,11 +158,11 @@ class LiteralReduction {
     }
     void markCovered(const std::array<uint8_t, 6>& t) {
         for (int64_t x = 1; x <= total_; ++x)
-            if (dist(decode(x), t) <= r_) --cover_[x];
+            if (dist(decode(x), t) <= radius_) --cover_[x];
     }
     bool uncovered(const std::array<uint8_t, 6>& t,
                    const std::vector<std::array<uint8_t, 6>>& list) {
-        if (r_ == 1) {
+        if (radius_ == 1) {
             for (int p = 1; p <= 6; ++p)
                 for (int i = 1; i <= in_.n[p]; ++i) {
                     auto x = t;
@@ -172,17 +172,17 @@ class LiteralReduction {
             return true;
         }
         for (auto& b : list)
-            if (dist(b, t) <= r_) return false;
+            if (dist(b, t) <= radius_) return false;
         return true;
     }
     void coverAround(const std::vector<std::array<uint8_t, 6>>& list) {
-        if (r_ == 0) {
+        if (radius_ == 0) {
             if (in_.pass[ord(cur_)]) markCovered(cur_);
             return;
         }
         for (int64_t x = 1; x <= total_; ++x) {
             auto t = decode(x);
-            if (dist(t, cur_) <= r_ && in_.pass[x] && uncovered(t, list)) markCovered(t);
+            if (dist(t, cur_) <= radius_ && in_.pass[x] && uncovered(t, list)) markCovered(t);
         }
     }
     std::pair<int32_t, int64_t> pick(const int64_t* threshold) {
@@ -234,7 +234,7 @@ class LiteralReduction {
     ReductionSettings s_;
     int64_t total_ = 0;
     int32_t n_ = 0;
-    int r_ = 0;
+    int radius_ = 0;
     std::vector<std::array<uint8_t, 6>> rows_;
     std::vector<int32_t> order_;
     std::vector<int64_t> cover_, saved_;

@@ -20,6 +20,7 @@
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
 #include "core/Progress.h"
+#include "core/ReductionOptions.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/reports/ReportFile.h"
 #include "pipeline/Calculation.h"
@@ -70,6 +71,8 @@ class MainWindowTest : public QObject {
     void colocadoNotReducedCountsOne();
     void selectAllAndClearAll();
     void reductorAndStopOptionsShowTheirBoxes();
+    void eachReductionTypeRunsWithItsRadius_data();
+    void eachReductionTypeRunsWithItsRadius();
     void numericBoxesTakeDigitsOnly();
     void keyFiltersForEnterAndSigns();
     void directCalculationMatchesTheEngine();
@@ -308,6 +311,23 @@ void MainWindowTest::reductorAndStopOptionsShowTheirBoxes() {
     press("optTipo_1");
     QVERIFY(!widget("txtNColumnas")->isEnabled());
     QVERIFY(widget("txtPorcentaje")->isEnabled());
+}
+
+void MainWindowTest::eachReductionTypeRunsWithItsRadius_data() {
+    QTest::addColumn<int>("radius");
+    QTest::newRow("Al directo") << 0;
+    QTest::newRow("Al 4 (n-1)") << 1;
+    QTest::newRow("Al 3 (n-2)") << 2;
+    QTest::newRow("Al 2 (n-3)") << 3;
+}
+
+void MainWindowTest::eachReductionTypeRunsWithItsRadius() {
+    QFETCH(int, radius);
+    auto* type = widget<QComboBox>("cboTipoReduccion");
+    type->setCurrentText(QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE(type->currentText(), QString::fromUtf8(QTest::currentDataTag()));
+    ReductionOptions options = window_->session().options;
+    QCOMPARE(correctReductionOptions(options).radius, radius);
 }
 
 void MainWindowTest::numericBoxesTakeDigitsOnly() {
