@@ -4,8 +4,10 @@
 
 #include "core/MainWindowModel.h"
 #include "ui/AuthorDialog.h"
+#include "ui/FiltersDialog.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/TwinsDialog.h"
 
 namespace galopex {
 
@@ -18,7 +20,8 @@ void MainOtherWindows::windowNotAvailable() {
 }
 
 void MainOtherWindows::openFilters() {
-    windowNotAvailable();
+    FiltersDialog filters(model_, boxes_, window_);
+    filters.exec();
     // The conditions may have changed in the hub.
     model_.state().baseSaved = false;
     emit modelChanged();
@@ -26,7 +29,10 @@ void MainOtherWindows::openFilters() {
 
 void MainOtherWindows::openTwins() {
     model_.state().conditions.filterActive[kTwinsSwitch] = 1;
-    windowNotAvailable();
+    TwinsDialog twins(model_, TwinsDialog::Target::General, window_);
+    twins.exec();
+    // The pairs may have changed: closing the program asks about saving the base.
+    model_.state().baseSaved = false;
     emit modelChanged();
 }
 
