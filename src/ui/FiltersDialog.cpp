@@ -24,12 +24,14 @@ FiltersDialog::FiltersDialog(MainWindowModel& session, MessageBoxes& boxes, QWid
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title, 0, 0, 1, 2);
     addCondition(1, QStringLiteral("cmdGrupos"), QStringLiteral("GRUPOS"),
-                 QStringLiteral("Definir grupos de carreras"), kGroupsSwitch);
+                 QStringLiteral("Definir grupos de carreras"), kGroupsSwitch,
+                 &FiltersDialog::openGroups);
     addCondition(2, QStringLiteral("cmdGemelas"), QStringLiteral("GEMELAS"),
                  QStringLiteral("Seleccionar las gemelas a jugar en el pronóstico GENERAL"),
-                 kTwinsSwitch);
+                 kTwinsSwitch, &FiltersDialog::openTwins);
     addCondition(3, QStringLiteral("cmdValoraciones"), QStringLiteral("VALORACIONES"),
-                 QStringLiteral("Filtro valoraciones por caballos"), kRatingsSwitch);
+                 QStringLiteral("Filtro valoraciones por caballos"), kRatingsSwitch,
+                 &FiltersDialog::openRatings);
     auto* back = makeCommand(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"));
     layout->addWidget(back, 4, 0, 1, 2, Qt::AlignRight);
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
@@ -37,7 +39,8 @@ FiltersDialog::FiltersDialog(MainWindowModel& session, MessageBoxes& boxes, QWid
 }
 
 void FiltersDialog::addCondition(int row, const QString& name, const QString& caption,
-                                 const QString& tip, FilterSwitch condition) {
+                                 const QString& tip, FilterSwitch condition,
+                                 void (FiltersDialog::*openEditor)()) {
     auto* layout = static_cast<QGridLayout*>(this->layout());
     auto* open = makeCommand(name, caption, tip);
     open->setMinimumWidth(160);
@@ -49,17 +52,7 @@ void FiltersDialog::addCondition(int row, const QString& name, const QString& ca
     layout->addWidget(tick, row, 1);
     connect(tick, &QCheckBox::toggled, this,
             [this, condition](bool on) { setTicked(condition, on); });
-    switch (condition) {
-        case kGroupsSwitch:
-            connect(open, &QPushButton::clicked, this, &FiltersDialog::openGroups);
-            break;
-        case kTwinsSwitch:
-            connect(open, &QPushButton::clicked, this, &FiltersDialog::openTwins);
-            break;
-        case kRatingsSwitch:
-            connect(open, &QPushButton::clicked, this, &FiltersDialog::openRatings);
-            break;
-    }
+    connect(open, &QPushButton::clicked, this, openEditor);
 }
 
 void FiltersDialog::openGroups() {

@@ -25,7 +25,7 @@ class FiltersDialog : public QDialog {
 
   private:
     void addCondition(int row, const QString& name, const QString& caption, const QString& tip,
-                      FilterSwitch condition);
+                      FilterSwitch condition, void (FiltersDialog::*openEditor)());
     void openGroups();
     void openTwins();
     void openRatings();
