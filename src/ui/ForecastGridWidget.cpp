@@ -9,6 +9,7 @@
 
 #include "core/ForecastGrid.h"
 #include "core/RaceLabels.h"
+#include "ui/EditorControls.h"
 
 namespace galopex {
 
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kCellHeight = 19;
 const char* const kCellProperty = "forecastCell";
-
-void paint(QLabel* label, const QColor& background, const QColor& text) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
-}
 
 QString twoDigits(int h) {
     return QString::number(h).rightJustified(2, u'0');
@@ -71,7 +65,7 @@ QLabel* ForecastGridWidget::makeCell(int p, int h) {
     cell->setFrameShape(QFrame::Box);
     cell->setAutoFillBackground(true);
     cell->setProperty(kCellProperty, p * 100 + h);
-    paint(cell, kUnselectedBackground, kUnselectedText);
+    paintLabel(cell, kUnselectedBackground, kUnselectedText);
     cell->installEventFilter(this);
     cells_[p][h] = cell;
     return cell;
@@ -99,9 +93,9 @@ void ForecastGridWidget::showMarks(const ForecastGrid& grid) {
     for (int p = 1; p <= kPositions; ++p)
         for (int h = 1; h <= kHorses; ++h) {
             if (grid.isMarked(p, h))
-                paint(cells_[p][h], kSelectedBackground, kSelectedText);
+                paintLabel(cells_[p][h], kSelectedBackground, kSelectedText);
             else
-                paint(cells_[p][h], kUnselectedBackground, kUnselectedText);
+                paintLabel(cells_[p][h], kUnselectedBackground, kUnselectedText);
         }
 }
 

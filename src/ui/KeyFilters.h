@@ -27,6 +27,8 @@ class NumericKeyFilter : public QObject {
     static NumericKeyFilter* install(QLineEdit* box, Kind kind);
 
   signals:
+    // A character key was pressed in the box, whether it was accepted or refused.
+    void typed();
     // A character was refused with a beep.
     void refused();
 

@@ -4,8 +4,10 @@
 
 #include "core/Session.h"
 #include "ui/AuthorDialog.h"
+#include "ui/FiltersDialog.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/TwinsDialog.h"
 
 namespace galopex {
 
@@ -18,7 +20,8 @@ void MainOtherWindows::windowNotAvailable() {
 }
 
 void MainOtherWindows::openFilters() {
-    windowNotAvailable();
+    FiltersDialog filters(session_, boxes_, window_);
+    filters.exec();
     // The conditions may have changed in the hub.
     session_.state().baseSaved = false;
     emit sessionChanged();
@@ -26,7 +29,10 @@ void MainOtherWindows::openFilters() {
 
 void MainOtherWindows::openTwins() {
     session_.state().conditions.filterActive[kTwinsSwitch] = 1;
-    windowNotAvailable();
+    TwinsDialog twins(session_, TwinsDialog::Target::General, window_);
+    twins.exec();
+    // The pairs may have changed: closing the program asks about saving the base.
+    session_.state().baseSaved = false;
     emit sessionChanged();
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 
+#include "DialogDriver.h"
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
@@ -764,12 +765,20 @@ void MainWindowTest::ownSystemsAsksAndResets() {
 
 void MainWindowTest::filtersAndTwinsButtons() {
     QVERIFY(state_->baseSaved);
+    QString opened;
+    auto noteAndClose = [&opened](QDialog* dialog) {
+        opened = dialog->objectName();
+        dialog->close();
+    };
+    onNextDialog<QDialog>(noteAndClose);
     press("cmdFiltros");
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
-    QCOMPARE(boxes_.shown.back().title, std::string("GALOPEX"));
+    QCOMPARE(opened, QStringLiteral("frmFiltros"));
+    QVERIFY(boxes_.shown.empty());
     QVERIFY(!state_->baseSaved);
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
+    onNextDialog<QDialog>(noteAndClose);
     press("cmdSeleccionarGemelas");
+    QCOMPARE(opened, QStringLiteral("frmFiltroGemelas"));
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 1);
 }
 
