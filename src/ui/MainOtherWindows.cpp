@@ -3,15 +3,24 @@
 #include <QWidget>
 
 #include "core/MainWindowModel.h"
+#include "guarantees/PercentPattern.h"
+#include "ui/AnalysisWindow.h"
 #include "ui/AuthorDialog.h"
+#include "ui/GuaranteesWindow.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScrutinyWindow.h"
 
 namespace galopex {
 
 MainOtherWindows::MainOtherWindows(MainWindowModel& model, MessageBoxes& boxes,
                                    DocumentOpener& opener, QWidget* window)
-    : QObject(window), model_(model), boxes_(boxes), opener_(opener), window_(window) {}
+    : QObject(window),
+      model_(model),
+      boxes_(boxes),
+      opener_(opener),
+      window_(window),
+      decimalSeparator_(systemDecimalSeparator()) {}
 
 void MainOtherWindows::windowNotAvailable() {
     boxes_.information("GALOPEX", "Esta ventana estará disponible en una próxima versión.");
@@ -30,12 +39,34 @@ void MainOtherWindows::openTwins() {
     emit modelChanged();
 }
 
-void MainOtherWindows::openOnFinalList() {
-    if (std::string problem = model_.handOverFinalList(); !problem.empty()) {
-        boxes_.error(problem);
-        return;
-    }
-    windowNotAvailable();
+bool MainOtherWindows::handOverFinalList() {
+    std::string problem = model_.handOverFinalList();
+    if (!problem.empty()) boxes_.error(problem);
+    return problem.empty();
+}
+
+void MainOtherWindows::openGuarantees() {
+    if (!handOverFinalList()) return;
+    GuaranteesWindow guarantees(model_, boxes_, opener_, decimalSeparator_, window_);
+    guarantees.exec();
+}
+
+void MainOtherWindows::openScrutiny() {
+    if (!handOverFinalList()) return;
+    ScrutinyWindow scrutiny(model_, boxes_, opener_, window_);
+    scrutiny.exec();
+    // The winning column chosen there is the main window's now.
+    emit modelChanged();
+}
+
+void MainOtherWindows::openPrint() {
+    if (handOverFinalList()) windowNotAvailable();
+}
+
+void MainOtherWindows::openAnalysis() {
+    if (!handOverFinalList()) return;
+    AnalysisWindow analysis(model_, boxes_, opener_, decimalSeparator_, window_);
+    analysis.exec();
 }
 
 void MainOtherWindows::openOwnSystems() {
