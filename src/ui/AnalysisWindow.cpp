@@ -40,7 +40,7 @@ QLabel* makeCell(const QString& name) {
 
 QLabel* makeBold(const QString& text) {
     auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold(label);
     return label;
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "guarantees/GuaranteeDisplay.h"
+#include "ui/LabelColours.h"
 #include "ui/ShownText.h"
 
 namespace galopex {
@@ -31,7 +32,7 @@ QLabel* makeHead(const char* name, const QString& text) {
     auto* head = new QLabel(text);
     head->setObjectName(QString::fromLatin1(name));
     head->setAlignment(Qt::AlignCenter);
-    head->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold(head);
     return head;
 }
 

@@ -69,7 +69,7 @@ QWidget* GuaranteesWindow::buildOptions() {
         universeOptions_[i] = new QRadioButton;
         universeOptions_[i]->setObjectName(QStringLiteral("optTipoGarantias_%1").arg(i));
         titles_[i]->setObjectName(QStringLiteral("lblTitulo_%1").arg(i));
-        titles_[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        setBold(titles_[i]);
         grid->addWidget(universeOptions_[i], i, 0);
         grid->addWidget(titles_[i], i, 1);
         universeOptions_[i]->setChecked(i == 0);
@@ -113,7 +113,7 @@ QWidget* GuaranteesWindow::buildCommands() {
     auto* current =
         new QLabel(QStringLiteral("Apuestas actuales : %1").arg(model_.state().finalCount));
     current->setObjectName(QStringLiteral("lblTituloApuestas"));
-    current->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold(current);
     calculate_ = new QPushButton(QStringLiteral("&Calcular"));
     calculate_->setObjectName(QStringLiteral("cmdCalcularGarantias"));
     report_ = new QToolButton;

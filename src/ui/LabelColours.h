@@ -27,4 +27,11 @@ inline void paintText(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// Bold through the font: a style sheet would take over the palette that carries the colours.
+inline void setBold(QLabel* label) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+}
+
 }  // namespace galopex

@@ -49,7 +49,7 @@ ScrutinyBetGrid::ScrutinyBetGrid(QWidget* parent) : QFrame(parent) {
             layout->addWidget(cells_[row][p], row + 2, p + 1);
         }
         categories_[row] = makeBox(QStringLiteral("lblAciertos_%1").arg(row), kCellWidth + 12);
-        categories_[row]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        setBold(categories_[row]);
         layout->addWidget(categories_[row], row + 2, kPositions + 1);
     }
     clear();
@@ -58,7 +58,7 @@ ScrutinyBetGrid::ScrutinyBetGrid(QWidget* parent) : QFrame(parent) {
 void ScrutinyBetGrid::buildHeader(QGridLayout* layout) {
     auto* title = new QLabel(QStringLiteral("CARRERAS"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold(title);
     layout->addWidget(title, 0, 1, 1, kPositions);
     static const char* const kHeads[kPositions] = {"1", "2", "3", "4", "5-1", "5-2"};
     for (int p = 0; p < kPositions; ++p) {

@@ -33,7 +33,7 @@ namespace {
 
 QLabel* makeTitle(const QString& text) {
     auto* title = new QLabel(text);
-    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold(title);
     return title;
 }
 
