@@ -88,6 +88,7 @@ QWidget* AnalysisWindow::buildBlock(int firstHorse) {
     for (int p = 1; p <= kPositions; ++p) {
         auto* race = new QLabel(shownText(kRaceLabels[p - 1]));
         race->setObjectName(QStringLiteral("lblCarrera_%1").arg(firstLabel + p - 1));
+        race->setMinimumWidth(race->sizeHint().width() + 8);
         grid->addWidget(race, p, 0);
         for (int h = firstHorse; h < firstHorse + kHorsesPerBlock; ++h) {
             cells_[p][h] = makeCell(QStringLiteral("lbl%1_%2").arg(p).arg(h - 1));

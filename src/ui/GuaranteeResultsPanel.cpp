@@ -25,6 +25,8 @@ QLabel* makeFigure(const QString& name, int width) {
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(width);
+    // Empty while a calculation runs: the rows keep their height.
+    label->setFixedHeight(24);
     return label;
 }
 

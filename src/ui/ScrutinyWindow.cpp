@@ -162,7 +162,10 @@ QWidget* ScrutinyWindow::buildSummary() {
     fixed.setStyleHint(QFont::Monospace);
     prizes_->setFont(fixed);
     prizes_->setMinimumWidth(170);
-    column->addWidget(prizes_, 1);
+    // Room for its ten lines and no more.
+    prizes_->setFixedHeight(QFontMetrics(fixed).lineSpacing() * 11 + 12);
+    column->addWidget(prizes_);
+    column->addStretch();
     return panel;
 }
 
