@@ -72,7 +72,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     display.showResults(stats);
 
     std::string error;
-    std::string path = line.value("--report").value_or(reportPath("GARANTIAS"));
+    std::string path = line.value("--report").value_or(reportPath(kGuaranteesReportName));
     if (!writeGuaranteeReport(path, display, stats, error)) {
         std::cerr << kGuaranteeReportFailure << " (" << error << ")\n";
         return kExitError;

@@ -16,6 +16,7 @@
 #include "ui/DocumentOpener.h"
 #include "ui/FileChooser.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ReportViewer.h"
 
 namespace galopex {
 
@@ -100,21 +101,13 @@ void MainBaseFiles::viewBets() {
         boxes_.error(problem);
         return;
     }
-    const std::string path = reportPath("APUESTAS");
-    if (writeReport(path, betLinesText(state.finalBets, session_.reductionShown), boxes_))
-        openInViewer(path);
+    showReport(reportPath("APUESTAS"), betLinesText(state.finalBets, session_.reductionShown),
+               boxes_, opener_);
 }
 
 void MainBaseFiles::showSummary() {
     const std::string path = reportPath("RESUMEN");
-    if (writeSummaryReport(session_, path, boxes_)) openInViewer(path);
-}
-
-void MainBaseFiles::openInViewer(const std::string& path) {
-    if (!opener_.open(path))
-        boxes_.error(
-            "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (no se ha podido abrir el visor de "
-            "textos)");
+    if (writeSummaryReport(session_, path, boxes_)) openReport(path, boxes_, opener_);
 }
 
 }  // namespace galopex

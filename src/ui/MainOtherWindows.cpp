@@ -2,18 +2,27 @@
 
 #include <QWidget>
 
+#include "core/DecimalSeparator.h"
 #include "core/Session.h"
+#include "ui/AnalysisWindow.h"
 #include "ui/AuthorDialog.h"
 #include "ui/FiltersDialog.h"
+#include "ui/GuaranteesWindow.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScrutinyWindow.h"
 #include "ui/TwinsDialog.h"
 
 namespace galopex {
 
 MainOtherWindows::MainOtherWindows(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                    QWidget* window)
-    : QObject(window), session_(session), boxes_(boxes), opener_(opener), window_(window) {}
+    : QObject(window),
+      session_(session),
+      boxes_(boxes),
+      opener_(opener),
+      window_(window),
+      decimalSeparator_(userDecimalSeparator()) {}
 
 void MainOtherWindows::windowNotAvailable() {
     boxes_.information("GALOPEX", "Esta ventana estará disponible en una próxima versión.");
@@ -36,12 +45,34 @@ void MainOtherWindows::openTwins() {
     emit sessionChanged();
 }
 
-void MainOtherWindows::openOnFinalList() {
-    if (std::string problem = session_.handOverFinalList(); !problem.empty()) {
-        boxes_.error(problem);
-        return;
-    }
-    windowNotAvailable();
+bool MainOtherWindows::handOverFinalList() {
+    std::string problem = session_.handOverFinalList();
+    if (!problem.empty()) boxes_.error(problem);
+    return problem.empty();
+}
+
+void MainOtherWindows::openGuarantees() {
+    if (!handOverFinalList()) return;
+    GuaranteesWindow guarantees(session_, boxes_, opener_, decimalSeparator_, window_);
+    guarantees.exec();
+}
+
+void MainOtherWindows::openScrutiny() {
+    if (!handOverFinalList()) return;
+    ScrutinyWindow scrutiny(session_, boxes_, opener_, window_);
+    scrutiny.exec();
+    // The winning column chosen there is the main window's now.
+    emit sessionChanged();
+}
+
+void MainOtherWindows::openPrint() {
+    if (handOverFinalList()) windowNotAvailable();
+}
+
+void MainOtherWindows::openAnalysis() {
+    if (!handOverFinalList()) return;
+    AnalysisWindow analysis(session_, boxes_, opener_, decimalSeparator_, window_);
+    analysis.exec();
 }
 
 void MainOtherWindows::openOwnSystems() {

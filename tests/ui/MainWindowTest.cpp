@@ -92,6 +92,7 @@ class MainWindowTest : public QObject {
     void saveLoadAndSaveAgainGiveTheSameTree();
     void loadReportAndSaveFailureAreShown();
     void buttonsCheckTheFinalList();
+    void scrutinyTakesAndGivesBackTheWinningColumn();
     void exportButtonsWriteTheBets();
     void summaryIsWrittenAndOpened();
     void ownSystemsAsksAndResets();
@@ -693,14 +694,58 @@ void MainWindowTest::buttonsCheckTheFinalList() {
     }
     calculateAndWait();
     QCOMPARE(state_->finalCount, 0);
-    for (const char* button : {"cmdGarantias", "cmdEscrutar", "cmdImprimir", "cmdAnalisis"}) {
+    const struct {
+        const char* button;
+        const char* window;  // empty: not in this edition yet
+    } opened[] = {{"cmdGarantias", "frmGarantiasTOTAL"},
+                  {"cmdEscrutar", "frmEscrutar"},
+                  {"cmdImprimir", ""},
+                  {"cmdAnalisis", "frmAnalisis"}};
+    for (const auto& o : opened) {
         state_->finalCount = 0;
-        press(button);
-        QCOMPARE(boxes_.lastKind(), std::string("information"));
-        QCOMPARE(boxes_.last(), std::string("Esta ventana estará disponible en una próxima "
-                                            "versión."));
+        boxes_.shown.clear();
+        QString shown;
+        int32_t finalCountThere = -1;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr) return;
+            shown = window->objectName();
+            finalCountThere = state_->finalCount;
+            window->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+        });
+        press(o.button);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(state_->finalCount, 2);
+        if (*o.window == 0) {
+            QCOMPARE(boxes_.lastKind(), std::string("information"));
+            QCOMPARE(boxes_.last(), std::string("Esta ventana estará disponible en una próxima "
+                                                "versión."));
+            continue;
+        }
+        QCOMPARE(shown, QString::fromLatin1(o.window));
+        QCOMPARE(finalCountThere, 2);
+        QVERIFY(boxes_.shown.empty());
     }
+}
+
+void MainWindowTest::scrutinyTakesAndGivesBackTheWinningColumn() {
+    markTwoBets();
+    calculateAndWait();
+    widget<QComboBox>("cboColumnaGanadora_5")->setCurrentIndex(2);
+    QString category;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* scrutiny = QApplication::activeModalWidget();
+        QVERIFY(scrutiny && scrutiny->objectName() == QLatin1String("frmEscrutar"));
+        // 01 01 01 01 01 02 against the main window's 1 1 1 1 1 3.
+        category = scrutiny->findChild<QLabel*>(QStringLiteral("lblAciertos_0"))->text();
+        scrutiny->findChild<QComboBox*>(QStringLiteral("cboColumnaGanadora_0"))->setCurrentIndex(6);
+        scrutiny->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+    });
+    press("cmdEscrutar");
+    QCOMPARE(category, QStringLiteral("5"));
+    QCOMPARE(widget<QComboBox>("cboColumnaGanadora_0")->currentText(), QStringLiteral("7"));
+    QCOMPARE(widget<QComboBox>("cboColumnaGanadora_5")->currentText(), QStringLiteral("3"));
+    QCOMPARE(window_->session().winningColumnLists[1], 6);
 }
 
 void MainWindowTest::exportButtonsWriteTheBets() {
@@ -725,6 +770,8 @@ void MainWindowTest::exportButtonsWriteTheBets() {
     opener_.succeeds = false;
     press("cmdVerenBlocdeNotas");
     QVERIFY(boxes_.last().rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0) == 0);
+    // The report was written: the message says where, so it can be opened by hand.
+    QVERIFY(boxes_.last().find(reportPath("APUESTAS")) != std::string::npos);
 }
 
 void MainWindowTest::summaryIsWrittenAndOpened() {
