@@ -23,7 +23,6 @@ namespace galopex {
 
 namespace {
 
-const char* const kEdition = "Profesional";
 const char* const kLeaveUnsaved =
     "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?";
 
@@ -33,8 +32,9 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
                        DocumentOpener& opener, QWidget* parent)
     : QMainWindow(parent), state_(state), model_(state), boxes_(boxes) {
     setObjectName(QStringLiteral("frmPrincipal"));
-    setWindowTitle(QStringLiteral("GALOPEX %1 %2")
-                       .arg(QString::fromUtf8(kEdition), QString::fromUtf8(kProgramVersion)));
+    setWindowTitle(
+        QStringLiteral("GALOPEX %1 %2")
+            .arg(QString::fromUtf8(kProgramEdition), QString::fromUtf8(kProgramVersion)));
     calculation_ = new MainCalculation(model_, boxes_, this);
     files_ = new MainBaseFiles(model_, boxes_, chooser, opener, this);
     others_ = new MainOtherWindows(model_, boxes_, opener, this);
