@@ -36,9 +36,7 @@ MainBaseFiles::MainBaseFiles(MainWindowModel& model, MessageBoxes& boxes, FileCh
     : QObject(parent), model_(model), boxes_(boxes), chooser_(chooser), opener_(opener) {}
 
 std::string MainBaseFiles::chosenPath() const {
-    const AppState& state = model_.state();
-    if (state.fileDialogDir.empty()) return state.fileDialogName;
-    return (std::filesystem::path(state.fileDialogDir) / state.fileDialogName).string();
+    return chosenFilePath(model_.state());
 }
 
 void MainBaseFiles::saveBase() {

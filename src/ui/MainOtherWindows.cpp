@@ -6,12 +6,18 @@
 #include "ui/AuthorDialog.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PrintWindow.h"
 
 namespace galopex {
 
 MainOtherWindows::MainOtherWindows(MainWindowModel& model, MessageBoxes& boxes,
-                                   DocumentOpener& opener, QWidget* window)
-    : QObject(window), model_(model), boxes_(boxes), opener_(opener), window_(window) {}
+                                   FileChooser& chooser, DocumentOpener& opener, QWidget* window)
+    : QObject(window),
+      model_(model),
+      boxes_(boxes),
+      chooser_(chooser),
+      opener_(opener),
+      window_(window) {}
 
 void MainOtherWindows::windowNotAvailable() {
     boxes_.information("GALOPEX", "Esta ventana estará disponible en una próxima versión.");
@@ -30,12 +36,22 @@ void MainOtherWindows::openTwins() {
     emit modelChanged();
 }
 
-void MainOtherWindows::openOnFinalList() {
+bool MainOtherWindows::handOverFinalList() {
     if (std::string problem = model_.handOverFinalList(); !problem.empty()) {
         boxes_.error(problem);
-        return;
+        return false;
     }
-    windowNotAvailable();
+    return true;
+}
+
+void MainOtherWindows::openOnFinalList() {
+    if (handOverFinalList()) windowNotAvailable();
+}
+
+void MainOtherWindows::openPrint() {
+    if (!handOverFinalList()) return;
+    PrintWindow print(model_, boxes_, chooser_, window_);
+    print.exec();
 }
 
 void MainOtherWindows::openOwnSystems() {

@@ -7,6 +7,7 @@ class QWidget;
 namespace galopex {
 
 class DocumentOpener;
+class FileChooser;
 class MainWindowModel;
 class MessageBoxes;
 
@@ -16,15 +17,15 @@ class MainOtherWindows : public QObject {
     Q_OBJECT
 
   public:
-    MainOtherWindows(MainWindowModel& model, MessageBoxes& boxes, DocumentOpener& opener,
-                     QWidget* window);
+    MainOtherWindows(MainWindowModel& model, MessageBoxes& boxes, FileChooser& chooser,
+                     DocumentOpener& opener, QWidget* window);
 
     void openFilters();
     void openTwins();
     // Guarantees, scrutiny, print and analysis work on the final list.
     void openGuarantees() { openOnFinalList(); }
     void openScrutiny() { openOnFinalList(); }
-    void openPrint() { openOnFinalList(); }
+    void openPrint();
     void openAnalysis() { openOnFinalList(); }
     void openOwnSystems();
     void openHelp();
@@ -35,11 +36,14 @@ class MainOtherWindows : public QObject {
     void modelChanged();
 
   private:
+    // Hands the final list over; false after telling the user there is none.
+    bool handOverFinalList();
     void openOnFinalList();
     void windowNotAvailable();
 
     MainWindowModel& model_;
     MessageBoxes& boxes_;
+    FileChooser& chooser_;
     DocumentOpener& opener_;
     QWidget* window_;
 };

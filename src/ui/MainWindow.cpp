@@ -37,7 +37,7 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
             .arg(QString::fromUtf8(kProgramEdition), QString::fromUtf8(kProgramVersion)));
     calculation_ = new MainCalculation(model_, boxes_, this);
     files_ = new MainBaseFiles(model_, boxes_, chooser, opener, this);
-    others_ = new MainOtherWindows(model_, boxes_, opener, this);
+    others_ = new MainOtherWindows(model_, boxes_, chooser, opener, this);
     startUp();
     buildPanels();
     connectForecast();

@@ -639,7 +639,18 @@ void MainWindowTest::buttonsCheckTheFinalList() {
     }
     calculateAndWait();
     QCOMPARE(state_->finalCount, 0);
-    for (const char* button : {"cmdGarantias", "cmdEscrutar", "cmdImprimir", "cmdAnalisis"}) {
+    // The print window opens on the final list handed over.
+    QString opened;
+    QTimer::singleShot(200, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->objectName();
+            dialog->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+        }
+    });
+    press("cmdImprimir");
+    QCOMPARE(opened, QStringLiteral("frmImprimir"));
+    QCOMPARE(state_->finalCount, 2);
+    for (const char* button : {"cmdGarantias", "cmdEscrutar", "cmdAnalisis"}) {
         state_->finalCount = 0;
         press(button);
         QCOMPARE(boxes_.lastKind(), std::string("information"));

@@ -11,6 +11,8 @@
 
 namespace galopex {
 
+class Progress;
+
 // One press of a print button: which coupons of the final list, how they look, where the
 // picture lands on the page (twips) and the page's orientation.
 struct CouponPrint {
@@ -32,8 +34,10 @@ struct PrintOutcome {
 
 // Prints coupons range.first..range.last. On a printer every coupon is a print job of its
 // own; into a PDF file every coupon is a page of the one file. A failure stops the print
-// there: the coupons already sent stay sent.
-PrintOutcome printCoupons(const CouponPrint& print, const PrintDestination& destination);
+// there: the coupons already sent stay sent. With a `progress`, its percentage follows the
+// coupons and a stop request ends the print before the next coupon (a stop is no error).
+PrintOutcome printCoupons(const CouponPrint& print, const PrintDestination& destination,
+                          Progress* progress = nullptr);
 
 // Prints the summary lines as a one-page document.
 PrintOutcome printSummaryPage(const std::vector<std::string>& lines,
