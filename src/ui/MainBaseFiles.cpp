@@ -102,10 +102,7 @@ void MainBaseFiles::showSummary() {
 }
 
 void MainBaseFiles::openInViewer(const std::string& path) {
-    if (!opener_.open(path))
-        boxes_.error(
-            "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (no se ha podido abrir el visor de "
-            "textos)");
+    openWrittenReport(opener_, boxes_, path);
 }
 
 }  // namespace galopex

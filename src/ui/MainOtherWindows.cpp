@@ -6,6 +6,7 @@
 #include "ui/AuthorDialog.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/OwnSystemsWindow.h"
 #include "ui/PrintWindow.h"
 
 namespace galopex {
@@ -57,7 +58,9 @@ void MainOtherWindows::openPrint() {
 void MainOtherWindows::openOwnSystems() {
     if (!model_.enterOwnSystems(boxes_)) return;
     emit modelChanged();
-    windowNotAvailable();
+    OwnSystemsWindow ownSystems(model_, boxes_, chooser_, opener_, window_);
+    ownSystems.exec();
+    emit modelChanged();
 }
 
 void MainOtherWindows::openHelp() {

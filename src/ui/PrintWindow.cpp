@@ -58,7 +58,7 @@ QString text(const std::string& utf8) {
 
 PrintWindow::PrintWindow(MainWindowModel& model, MessageBoxes& boxes, FileChooser& chooser,
                          QWidget* parent)
-    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser) {
+    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser), summaryGrid_(&model.grid) {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("PANEL DE IMPRESION"));
     worker_ = new CalculationWorker(boxes_, this);
@@ -83,6 +83,11 @@ PrintWindow::~PrintWindow() = default;
 
 bool PrintWindow::printing() const {
     return worker_->running();
+}
+
+void PrintWindow::showSystem(const QString& name, const ForecastGrid& grid) {
+    baseName_->setText(name);
+    summaryGrid_ = &grid;
 }
 
 QGroupBox* PrintWindow::buildInformation() {
@@ -342,7 +347,7 @@ void PrintWindow::printSummary() {
         chooseDestination(kSummaryPdfTitle, "Resumen.pdf");
     if (!destination) return;
     const std::vector<std::string> lines =
-        printSummaryLines(baseName_->text().toStdString(), model_.grid, model_.state().finalCount,
+        printSummaryLines(baseName_->text().toStdString(), *summaryGrid_, model_.state().finalCount,
                           localeDecimalSeparator());
     const PrintOutcome outcome = printSummaryPage(lines, *destination);
     if (!outcome.ok()) boxes_.error(outcome.error);

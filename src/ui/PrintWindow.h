@@ -19,6 +19,7 @@ class QWidget;
 namespace galopex {
 
 class CalculationWorker;
+class ForecastGrid;
 class CouponPreview;
 class FileChooser;
 class MainWindowModel;
@@ -39,6 +40,9 @@ class PrintWindow : public QDialog {
     ~PrintWindow() override;
 
     bool printing() const;
+    // For a system that is not the main window's forecast (the own systems): the name the
+    // window shows and the grid the summary counts.
+    void showSystem(const QString& name, const ForecastGrid& grid);
 
   public slots:
     // Escape and the title bar's close box are refused: "&Volver" is the way out.
@@ -76,6 +80,7 @@ class PrintWindow : public QDialog {
     MainWindowModel& model_;
     MessageBoxes& boxes_;
     FileChooser& chooser_;
+    const ForecastGrid* summaryGrid_ = nullptr;
     int32_t coupons_ = 0;
     bool leaving_ = false;
 
