@@ -143,7 +143,8 @@ TEST_F(CouponCommands, CouponsGoThroughTheCupsQueue) {
     if (queue.isEmpty() && test::pdfQueueRequired())
         FAIL() << test::pdfQueueMissing().toStdString();
     if (queue.isEmpty()) GTEST_SKIP() << test::pdfQueueMissing().toStdString();
-    const QString job = QStringLiteral("GALOPEX_boleto_");
+    // Only this test prints coupons "of 3": the window test may use the queue at the same time.
+    const QString job = QStringLiteral("GALOPEX_boleto_*_de_3_");
     test::clearQueueFiles(queue, job);
     CliRun run =
         runCli(folder, "coupons " + path("bets.txt") + " --printer GALOPEX-PDF --from 1 --to 2");

@@ -43,7 +43,8 @@ inline bool pdfQueueRequired() {
     return qEnvironmentVariable("CI") == QStringLiteral("true");
 }
 
-// Removes the queue's earlier files for `job` so that a wait sees only new ones.
+// Removes the queue's earlier files whose names match `job` (a name pattern) so that a wait
+// sees only new ones.
 inline void clearQueueFiles(const QString& folder, const QString& job) {
     QDir dir(folder);
     for (const QString& name : dir.entryList({job + QStringLiteral("*.pdf")}, QDir::Files))

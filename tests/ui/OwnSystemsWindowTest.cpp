@@ -159,6 +159,8 @@ void OwnSystemsWindowTest::loadShowsCountAndShapes() {
     QCOMPARE(text("lblTipoSistemaImportado"), QStringLiteral("3-2-2-1-1-2"));
     QCOMPARE(text("lblTipoSistemaImportadoORDENADO"), QStringLiteral("(3-2-2-2-1-1)"));
     QVERIFY(widget("lblTipoSistemaImportadoORDENADO")->isVisible());
+    const QByteArray shots = qgetenv("GALOPEX_SHOTS");
+    if (!shots.isEmpty()) window_->grab().save(QString::fromUtf8(shots) + "/own_systems.png");
     // The load leaves the grid and the final list alone.
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("0"));
     QCOMPARE(state_->finalCount, 0);

@@ -312,7 +312,8 @@ void PrintWindowTest::cupsQueuePrintsEachCouponAndTheSummary() {
     const QString queue = test::pdfQueueFolder();
     if (queue.isEmpty() && test::pdfQueueRequired()) QFAIL(qPrintable(test::pdfQueueMissing()));
     if (queue.isEmpty()) QSKIP(qPrintable(test::pdfQueueMissing()));
-    const QString coupons = QStringLiteral("GALOPEX_boleto_");
+    // Only this test prints coupons "of 25": the command-line test may use the queue too.
+    const QString coupons = QStringLiteral("GALOPEX_boleto_*_de_25_");
     const QString summary = QStringLiteral("GALOPEX_resumen");
     test::clearQueueFiles(queue, coupons);
     test::clearQueueFiles(queue, summary);
