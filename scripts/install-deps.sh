@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-dejavu-core
   clang libclang-rt-14-dev clang-format
+  cups printer-driver-cups-pdf fonts-liberation poppler-utils
 )
 
 missing=()

@@ -23,7 +23,7 @@ bool generate(AppState& state, const LoadedSystem& system, const ForecastGrid& g
     try {
         return produceOwnSystem(state, system, grid, notifier);
     } catch (const std::bad_alloc&) {
-        notifier.error("ERROR: memoria insuficiente para generar el Sistema Propio");
+        notifier.error(kOwnSystemMemoryMessage);
         return false;
     }
 }

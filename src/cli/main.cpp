@@ -4,6 +4,10 @@
 
 #include "cli/AnalysisCommand.h"
 #include "cli/CalculateCommand.h"
+#ifdef GALOPEX_CLI_PRINTS
+#include "cli/CouponSummaryCommand.h"
+#include "cli/CouponsCommand.h"
+#endif
 #include "cli/GuaranteesCommand.h"
 #include "cli/OwnSystemCommand.h"
 #include "cli/ScrutinyCommand.h"
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
     if (command == "guarantees") return runGuaranteesCommand(args);
     if (command == "summary") return runSummaryCommand(args);
     if (command == "own-system") return runOwnSystemCommand(args);
+#ifdef GALOPEX_CLI_PRINTS
+    if (command == "coupons") return runCouponsCommand(args);
+    if (command == "coupon-summary") return runCouponSummaryCommand(args);
+#endif
     std::cerr << "Orden desconocida: " << command << "\n\n" << usageText();
     return kExitUsage;
 }

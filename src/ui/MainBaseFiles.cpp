@@ -38,9 +38,7 @@ MainBaseFiles::MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser&
     : QObject(parent), session_(session), boxes_(boxes), chooser_(chooser), opener_(opener) {}
 
 std::string MainBaseFiles::chosenPath() const {
-    const AppState& state = session_.state();
-    if (state.fileDialogDir.empty()) return state.fileDialogName;
-    return (std::filesystem::path(state.fileDialogDir) / state.fileDialogName).string();
+    return chosenFilePath(session_.state());
 }
 
 void MainBaseFiles::saveBase() {

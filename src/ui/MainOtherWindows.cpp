@@ -10,23 +10,22 @@
 #include "ui/GuaranteesWindow.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/OwnSystemsWindow.h"
+#include "ui/PrintWindow.h"
 #include "ui/ScrutinyWindow.h"
 #include "ui/TwinsDialog.h"
 
 namespace galopex {
 
-MainOtherWindows::MainOtherWindows(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
-                                   QWidget* window)
+MainOtherWindows::MainOtherWindows(Session& session, MessageBoxes& boxes, FileChooser& chooser,
+                                   DocumentOpener& opener, QWidget* window)
     : QObject(window),
       session_(session),
       boxes_(boxes),
+      chooser_(chooser),
       opener_(opener),
       window_(window),
       decimalSeparator_(userDecimalSeparator()) {}
-
-void MainOtherWindows::windowNotAvailable() {
-    boxes_.information("GALOPEX", "Esta ventana estará disponible en una próxima versión.");
-}
 
 void MainOtherWindows::openFilters() {
     FiltersDialog filters(session_, boxes_, window_);
@@ -66,7 +65,9 @@ void MainOtherWindows::openScrutiny() {
 }
 
 void MainOtherWindows::openPrint() {
-    if (handOverFinalList()) windowNotAvailable();
+    if (!handOverFinalList()) return;
+    PrintWindow print(session_, boxes_, chooser_, window_);
+    print.exec();
 }
 
 void MainOtherWindows::openAnalysis() {
@@ -78,7 +79,9 @@ void MainOtherWindows::openAnalysis() {
 void MainOtherWindows::openOwnSystems() {
     if (!session_.enterOwnSystems(boxes_)) return;
     emit sessionChanged();
-    windowNotAvailable();
+    OwnSystemsWindow ownSystems(session_, boxes_, chooser_, opener_, window_);
+    ownSystems.exec();
+    emit sessionChanged();
 }
 
 void MainOtherWindows::openHelp() {

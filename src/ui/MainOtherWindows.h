@@ -7,6 +7,7 @@ class QWidget;
 namespace galopex {
 
 class DocumentOpener;
+class FileChooser;
 class Session;
 class MessageBoxes;
 
@@ -17,8 +18,8 @@ class MainOtherWindows : public QObject {
     Q_OBJECT
 
   public:
-    MainOtherWindows(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
-                     QWidget* window);
+    MainOtherWindows(Session& session, MessageBoxes& boxes, FileChooser& chooser,
+                     DocumentOpener& opener, QWidget* window);
 
     void openFilters();
     void openTwins();
@@ -38,10 +39,10 @@ class MainOtherWindows : public QObject {
   private:
     // The checks before a window on the final list; false after showing what is wrong.
     bool handOverFinalList();
-    void windowNotAvailable();
 
     Session& session_;
     MessageBoxes& boxes_;
+    FileChooser& chooser_;
     DocumentOpener& opener_;
     QWidget* window_;
     char decimalSeparator_;

@@ -696,10 +696,10 @@ void MainWindowTest::buttonsCheckTheFinalList() {
     QCOMPARE(state_->finalCount, 0);
     const struct {
         const char* button;
-        const char* window;  // empty: not in this edition yet
+        const char* window;
     } opened[] = {{"cmdGarantias", "frmGarantiasTOTAL"},
                   {"cmdEscrutar", "frmEscrutar"},
-                  {"cmdImprimir", ""},
+                  {"cmdImprimir", "frmImprimir"},
                   {"cmdAnalisis", "frmAnalisis"}};
     for (const auto& o : opened) {
         state_->finalCount = 0;
@@ -716,12 +716,6 @@ void MainWindowTest::buttonsCheckTheFinalList() {
         press(o.button);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(state_->finalCount, 2);
-        if (*o.window == 0) {
-            QCOMPARE(boxes_.lastKind(), std::string("information"));
-            QCOMPARE(boxes_.last(), std::string("Esta ventana estará disponible en una próxima "
-                                                "versión."));
-            continue;
-        }
         QCOMPARE(shown, QString::fromLatin1(o.window));
         QCOMPARE(finalCountThere, 2);
         QVERIFY(boxes_.shown.empty());
@@ -794,9 +788,26 @@ void MainWindowTest::ownSystemsAsksAndResets() {
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("1"));
     QCOMPARE(state_->conditions.filterActive[kRatingsSwitch], 1);
 
+    // The window opens after the reset; closing it leaves no final list behind.
+    QString opened;
+    bool resetFirst = false;
+    auto closeOwnSystems = [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->objectName();
+            resetFirst = text("lblApuestasPartido_0") == QStringLiteral("0");
+            dialog->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+        }
+    };
     boxes_.answers = {true};
+    QTimer::singleShot(200, closeOwnSystems);
     press("cmdSistemasPropios");
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
+    QCOMPARE(opened, QStringLiteral("frmSistemasPropios"));
+    QVERIFY(resetFirst);
+    QVERIFY(state_->finalBets.empty());
+    QCOMPARE(state_->finalCount, 0);
+    QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("0"));
+    press("cmdImprimir");
+    QCOMPARE(boxes_.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("0"));
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("0"));
     QCOMPARE(text("lblCiclos"), QStringLiteral("0"));
@@ -805,9 +816,11 @@ void MainWindowTest::ownSystemsAsksAndResets() {
 
     // Nothing conditioned: no question.
     const size_t before = boxes_.shown.size();
+    opened.clear();
+    QTimer::singleShot(200, closeOwnSystems);
     press("cmdSistemasPropios");
-    QCOMPARE(boxes_.shown.size(), before + 1);
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
+    QCOMPARE(opened, QStringLiteral("frmSistemasPropios"));
+    QCOMPARE(boxes_.shown.size(), before);
 }
 
 void MainWindowTest::filtersAndTwinsButtons() {
