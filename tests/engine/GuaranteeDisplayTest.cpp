@@ -1,38 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "CliRun.h"
+#include "SampleGuaranteeStats.h"
 #include "guarantees/GuaranteeDisplay.h"
-#include "guarantees/GuaranteeReport.h"
-#include "guarantees/Pad.h"
-#include "guarantees/PercentPattern.h"
 
 namespace galopex {
 namespace {
 
-// 20 results: 2 at level 6, none at 5, 5 at 4, 3 at 3, 4 at 2 and 6 below.
-GuaranteeStats sampleStats() {
-    GuaranteeStats s;
-    s.results = 20;
-    s.count = {0, 0, 4, 3, 5, 0, 2};
-    auto cell = [&](int k, int j, int32_t least, int32_t most) {
-        s.cellMin[k][j] = least;
-        s.cellMax[k][j] = most;
-    };
-    cell(6, 6, 1, 2);
-    cell(6, 5, 0, 3);
-    cell(6, 4, 2, 2);
-    cell(6, 3, 10, 15);
-    cell(6, 2, 4, 123456);
-    cell(4, 4, 1, 1);
-    cell(4, 3, 0, 7);
-    cell(4, 2, 3, 9);
-    cell(3, 3, 1, 4);
-    cell(3, 2, 2, 2);
-    cell(2, 2, 1, 1234567);
-    return s;
-}
+using test::sampleStats;
 
 TEST(GuaranteeDisplay, ShowsCumulativePercentagesTheReachedRowsAndTheSummary) {
     GuaranteeDisplay display('.');
@@ -97,60 +71,6 @@ TEST(GuaranteeDisplay, NothingIsShownWithoutResultsAndAStopWritesOnlyIntoAnEmpty
     EXPECT_EQ(display.summary(), "");
     EXPECT_EQ(display.cellCaption(6, 6), "");
     EXPECT_EQ(display.residuePercentCaption(), "");
-}
-
-TEST(PercentPattern, ThreeIntegerDigitsAndThreeDecimalsHalvesAwayFromZero) {
-    struct Case {
-        double value;
-        char separator;
-        const char* text;
-    } cases[] = {
-        {12.5, '.', "012.500"},   {100.0, '.', "100.000"},     {0.0, '.', "000.000"},
-        {0.0625, '.', "000.063"}, {200.0 / 3, ',', "066,667"}, {99.9996, '.', "100.000"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(percentPattern(c.value, c.separator), c.text) << c.value;
-}
-
-TEST(Pad, FillsToTheWidthOnTheSideAskedAndBlanksWhatDoesNotFit) {
-    struct Case {
-        const char* text;
-        size_t width;
-        char side;
-        const char* padded;
-    } cases[] = {
-        {"12", 10, 'D', "12        "}, {"7", 3, 'I', "  7"}, {"7", 3, 'i', "  7"},
-        {"ab", 2, 'd', "ab"},          {"", 4, 'D', "    "}, {"abcde", 4, 'I', "    "},
-        {"ñu", 3, 'D', "ñu "},         {"7", 3, 'X', ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(pad(c.text, c.width, c.side), c.padded) << c.text;
-}
-
-class GuaranteeReportFile : public ::testing::Test {
-  protected:
-    void TearDown() override { std::filesystem::remove(path); }
-    std::string written(const GuaranteeDisplay& display, const GuaranteeStats& stats) {
-        std::string error;
-        EXPECT_TRUE(writeGuaranteeReport(path.string(), display, stats, error)) << error;
-        return test::fileBytes(path);
-    }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "galopex_guarantees_report_test.txt";
-};
-
-TEST_F(GuaranteeReportFile, LinesUpTheShownCellsUnderTheirColumns) {
-    GuaranteeDisplay display('.');
-    GuaranteeStats stats = sampleStats();
-    display.showResults(stats);
-    // Numbers wider than their field (123456 fits, 1234567 does not) are written in full.
-    EXPECT_EQ(written(display, stats),
-              test::fileBytes(std::string(GALOPEX_FIXTURES_DIR) + "/guarantees_report.txt"));
-}
-
-TEST_F(GuaranteeReportFile, BeforeAnyCalculationHoldsOnlyBlanks) {
-    GuaranteeDisplay display('.');
-    std::string expected;
-    for (int k = 6; k >= 2; --k) expected += std::string(26 + 13 * (6 - k), ' ') + "\r\n";
-    EXPECT_EQ(written(display, GuaranteeStats{}), expected + "\r\n");
 }
 
 }  // namespace
