@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "files/SaveTarget.h"
+
 namespace galopex {
 
 namespace {
@@ -26,9 +28,28 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-}  // namespace
+// A descriptor the process already holds: what was printed before goes out first.
+bool writeToDescriptor(int fd, const std::string& bytes, std::string& error) {
+    std::fflush(nullptr);
+    if (writeAll(fd, bytes)) return true;
+    error = std::strerror(errno);
+    return false;
+}
 
-bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
+// A device or FIFO is written in place: replacing it would put a plain file where it stood.
+bool writeToStream(const std::string& path, const std::string& bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && writeAll(fd, bytes);
+    int savedErrno = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) error = std::strerror(savedErrno);
+    return ok;
+}
+
+bool writeBeside(const std::string& path, const std::string& bytes, std::string& error) {
     std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
@@ -67,6 +88,25 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, std::
         error = std::strerror(savedErrno);
     }
     return ok;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
+    SaveTarget target;
+    if (!resolveSaveTarget(path, target)) {
+        error = std::strerror(errno);
+        return false;
+    }
+    switch (target.kind) {
+        case SaveTarget::Kind::Descriptor:
+            return writeToDescriptor(target.descriptor, bytes, error);
+        case SaveTarget::Kind::Stream:
+            return writeToStream(target.path, bytes, error);
+        case SaveTarget::Kind::File:
+            break;
+    }
+    return writeBeside(target.path, bytes, error);
 }
 
 }  // namespace galopex
