@@ -9,9 +9,12 @@
 #include "cli/ScrutinyCommand.h"
 #include "cli/SummaryCommand.h"
 #include "cli/Usage.h"
+#include "files/TempFileRegistry.h"
 
 int main(int argc, char** argv) {
     using namespace galopex;
+    // Ctrl+C or a kill during a long save must not leave its temporary file behind.
+    removeTempFilesOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << usageText();

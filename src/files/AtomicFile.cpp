@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "files/SaveTarget.h"
+#include "files/TempFileRegistry.h"
 
 namespace galopex {
 
@@ -50,15 +51,17 @@ bool writeToStream(const std::string& path, const std::string& bytes, std::strin
 }
 
 bool writeBeside(const std::string& path, const std::string& bytes, std::string& error) {
-    std::filesystem::path target(path);
-    std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                          target.filename().string() + ".XXXXXX";
+    // A short name of its own, not the target's name with more added: a target name of the
+    // longest legal length still leaves room for it.
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::string pattern =
+        (folder.empty() ? std::string(".") : folder.string()) + "/.galopex-XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
+    int slot = TempFileRegistry::add(pattern.c_str());
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     // Keep the permissions an existing file had; a new file gets the usual 0644 less umask.
@@ -87,6 +90,7 @@ bool writeBeside(const std::string& path, const std::string& bytes, std::string&
         ::unlink(pattern.c_str());
         error = std::strerror(savedErrno);
     }
+    TempFileRegistry::drop(slot);
     return ok;
 }
 
