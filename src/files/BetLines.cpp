@@ -12,6 +12,7 @@ namespace galopex {
 namespace {
 
 constexpr size_t kLineBytes = 14;  // 12 digits and CR LF
+constexpr const char* kNoBetsGenerated = "ERROR: No hay apuestas generadas";
 
 // Writes the line of `bet` and its CR LF into `out`. Returns false, writing nothing, when a
 // horse needs more than two digits.
@@ -57,7 +58,7 @@ std::string betLinesText(const BetList& list, int32_t count) {
 
 std::string betLinesProblem(const AppState& state, int32_t shownCount) {
     if (state.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
-    if (shownCount <= 0) return "ERROR: No hay apuestas generadas";
+    if (shownCount <= 0) return kNoBetsGenerated;
     return {};
 }
 
@@ -72,6 +73,11 @@ bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& 
 
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
                    Notifier& notifier) {
+    // An empty list would replace whatever the file held with nothing.
+    if (count <= 0 || list.capacity() < 1) {
+        notifier.error(kNoBetsGenerated);
+        return false;
+    }
     std::string description;
     try {
         if (writeFileReplacing(path, betLinesText(list, count), description)) return true;

@@ -86,6 +86,17 @@ TEST_F(BetLinesSave, RefusesWhenThereIsNothingToSave) {
     }
 }
 
+TEST_F(BetLinesSave, AnEmptyListLeavesTheFileAsItWas) {
+    { std::ofstream(path) << "010101010101\r\n"; }
+    for (int32_t count : {0, -1}) {
+        notifier.errors.clear();
+        EXPECT_FALSE(writeBetLines(state.finalBets, count, path.string(), notifier));
+        EXPECT_EQ(notifier.errors, std::vector<std::string>{"ERROR: No hay apuestas generadas"});
+    }
+    EXPECT_FALSE(writeBetLines(BetList{}, 3, path.string(), notifier));
+    EXPECT_EQ(contentOf(path), "010101010101\r\n");
+}
+
 TEST_F(BetLinesSave, MissingFolderLeavesNoFile) {
     fs::path target = path.parent_path() / "galopex-no-such-folder" / "apuestas.txt";
     EXPECT_FALSE(saveBetLines(state, 3, target.string(), notifier));

@@ -46,5 +46,16 @@ TEST_F(CliArguments, ATimeLimitThatIsNoDecimalNumberIsAUsageError) {
     }
 }
 
+// A time limit shorter than the first cycle ends with no bet: the old file stays.
+TEST_F(CliArguments, NoBetToWriteIsAnErrorAndKeepsTheOldFile) {
+    { std::ofstream(output) << "010203040506\r\n"; }
+    test::CliResult r =
+        runCli("calculate '" + kBase + "' --seconds 1e-9 --output " + quoted(output));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("ERROR: No hay apuestas generadas"), std::string::npos) << r.err;
+    EXPECT_EQ(fileBytes(output), "010203040506\r\n");
+}
+
 }  // namespace
 }  // namespace galopex
