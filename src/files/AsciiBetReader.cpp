@@ -11,6 +11,7 @@
 #include "core/Notifier.h"
 #include "core/Progress.h"
 #include "core/WholeNumber.h"
+#include "files/ListGrowth.h"
 
 namespace galopex {
 
@@ -88,12 +89,13 @@ class BetsWriter {
     bool replaced() const { return replaced_; }
 
   private:
-    // The list was sized for 14-byte lines; lines ended by a lone CR or LF are shorter.
+    // The list was sized for 14-byte lines; lines ended by a lone CR or LF are shorter, and a
+    // pipe has no length at all.
     void grow() {
         // No line of the file as measured is shorter than 13 bytes but the last, so L div 13 + 2
-        // rows hold them all; the added rows cover a file that grows while it is read.
-        int64_t rows = std::max(fileLength_ / kShortestLineBytes + 2, list_.capacity() + 4096);
-        rows = std::min<int64_t>(rows, maxBets_);
+        // rows hold them all; further growth covers a pipe or a file that grows while read.
+        int64_t rows =
+            grownCapacity(list_.capacity(), fileLength_ / kShortestLineBytes + 2, maxBets_);
         // reserve() first: resize() alone would double the memory.
         list_.cells().reserve(static_cast<size_t>(rows + 1) * kPositions);
         list_.resize(rows);
