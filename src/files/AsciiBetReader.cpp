@@ -10,6 +10,8 @@
 
 #include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/QuotedExcerpt.h"
+#include "core/SystemErrorText.h"
 #include "core/WholeNumber.h"
 #include "files/ListGrowth.h"
 
@@ -23,7 +25,7 @@ constexpr int64_t kShortestLineBytes = 13;  // 12 characters and a lone CR or LF
 constexpr int32_t kProgressStep = 1000;
 
 std::string systemError() {
-    return std::strerror(errno);
+    return systemErrorText(errno);
 }
 
 bool isDigit(char c) {
@@ -45,7 +47,7 @@ int fieldValue(const char* field, int64_t line) {
     std::string_view text(field, 2);
     std::optional<int64_t> value = parseWholeNumber(text);
     if (!value)
-        throw AsciiReadFailure("valor no numérico \"" + std::string(text) + "\" en la línea " +
+        throw AsciiReadFailure("valor no numérico \"" + quotedExcerpt(text) + "\" en la línea " +
                                std::to_string(line));
     return static_cast<int>(*value);
 }

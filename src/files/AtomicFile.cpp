@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/SystemErrorText.h"
 #include "files/SaveTarget.h"
 #include "files/TempFileRegistry.h"
 
@@ -33,7 +34,7 @@ bool writeAll(int fd, const std::string& bytes) {
 bool writeToDescriptor(int fd, const std::string& bytes, std::string& error) {
     std::fflush(nullptr);
     if (writeAll(fd, bytes)) return true;
-    error = std::strerror(errno);
+    error = systemErrorText(errno);
     return false;
 }
 
@@ -46,7 +47,7 @@ bool writeToStream(const std::string& path, const std::string& bytes, std::strin
         ok = false;
         savedErrno = errno;
     }
-    if (!ok) error = std::strerror(savedErrno);
+    if (!ok) error = systemErrorText(savedErrno);
     return ok;
 }
 
@@ -58,7 +59,7 @@ bool writeBeside(const std::string& path, const std::string& bytes, std::string&
         (folder.empty() ? std::string(".") : folder.string()) + "/.galopex-XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = systemErrorText(errno);
         return false;
     }
     int slot = TempFileRegistry::add(pattern.c_str());
@@ -88,7 +89,7 @@ bool writeBeside(const std::string& path, const std::string& bytes, std::string&
     }
     if (!ok) {
         ::unlink(pattern.c_str());
-        error = std::strerror(savedErrno);
+        error = systemErrorText(savedErrno);
     }
     TempFileRegistry::drop(slot);
     return ok;
@@ -99,7 +100,7 @@ bool writeBeside(const std::string& path, const std::string& bytes, std::string&
 bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
     SaveTarget target;
     if (!resolveSaveTarget(path, target)) {
-        error = std::strerror(errno);
+        error = systemErrorText(errno);
         return false;
     }
     switch (target.kind) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/QuotedExcerpt.h"
 #include "core/WholeNumber.h"
 #include "files/BaseFields.h"
 
@@ -34,7 +35,7 @@ void readGroupTwins(const std::vector<std::string_view>& items, GroupsFilter& gr
         std::vector<std::string_view> pair = splitAt(items[k], '-');
         if (pair.size() != 2) {
             log.note("gemela mal formada en el grupo " + std::to_string(g) + ": '" +
-                     std::string(items[k]) + "'");
+                     quotedExcerpt(items[k]) + "'");
             continue;
         }
         if (std::optional<int> first = readHorse(pair[0], "gemela del grupo", log))

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/QuotedExcerpt.h"
 #include "files/BaseFields.h"
 
 namespace galopex::basefile {
@@ -35,7 +36,7 @@ void readWinningColumn(const pugi::xml_node& section, MainWindowModel& model, Lo
         int horse = sliceHorse(slice);
         if (horse == 0) {
             if (!slice.empty())
-                log.note("caballo '" + std::string(slice) + "' no válido en la posición " +
+                log.note("caballo '" + quotedExcerpt(slice) + "' no válido en la posición " +
                          std::to_string(p));
             horse = 1;
         }

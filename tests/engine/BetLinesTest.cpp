@@ -100,8 +100,9 @@ TEST_F(BetLinesSave, AnEmptyListLeavesTheFileAsItWas) {
 TEST_F(BetLinesSave, MissingFolderLeavesNoFile) {
     fs::path target = path.parent_path() / "galopex-no-such-folder" / "apuestas.txt";
     EXPECT_FALSE(saveBetLines(state, 3, target.string(), notifier));
-    EXPECT_EQ(notifier.errors, std::vector<std::string>{"ERROR AL GUARDAR EL FICHERO, FICHERO NO "
-                                                        "GUARDADO (No such file or directory)"});
+    EXPECT_EQ(notifier.errors,
+              std::vector<std::string>{"ERROR AL GUARDAR EL FICHERO, FICHERO NO "
+                                       "GUARDADO (No existe el fichero o la carpeta)"});
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
