@@ -19,6 +19,8 @@ namespace galopex {
 int runAnalysisCommand(const std::vector<std::string>& args) {
     CommandLine line("analysis", "el fichero de apuestas", {"--report"}, {"--percent"});
     if (!line.read(args)) return kExitUsage;
+    const std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
+    if (line.overwritesAnInput(path, {line.file()})) return kExitUsage;
     // Percentages take the decimal separator of the user's locale.
     std::setlocale(LC_ALL, "");
 
@@ -33,7 +35,6 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
 
     AnalysisTable table(PositionCounts(state.finalBets, betCount), localeDecimalSeparator());
     if (line.has("--percent")) table.setDisplay(AnalysisDisplay::Percentages);
-    std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
     return writeReport(path, analysisReportText(table), notifier) ? kExitOk : kExitError;
 }
 

@@ -26,6 +26,7 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     if (!readStopLimits(line, limits)) return kExitUsage;
     const std::optional<std::string> import = line.value("--import");
     const std::string output = *line.value("--output");
+    if (line.overwritesAnInput(output, {line.file(), import})) return kExitUsage;
 
     AppState state;
     MainWindowModel model(state);

@@ -40,6 +40,8 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
         return line.usageError("--universe admite total o conditioned");
     const UniverseKind kind =
         universeName == "total" ? UniverseKind::Total : UniverseKind::Conditioned;
+    const std::string path = line.value("--report").value_or(reportPath("GARANTIAS"));
+    if (line.overwritesAnInput(path, {line.file(), line.value("--base")})) return kExitUsage;
 
     AppState baseState;
     MainWindowModel base(baseState);
@@ -73,7 +75,6 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     display.showResults(stats);
 
     std::string error;
-    std::string path = line.value("--report").value_or(reportPath("GARANTIAS"));
     if (!writeGuaranteeReport(path, display, stats, error)) {
         std::cerr << kGuaranteeReportFailure << " (" << error << ")\n";
         return kExitError;

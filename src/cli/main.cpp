@@ -26,6 +26,16 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return kExitOk;
     }
+    // --help anywhere among the options asks for the command's own usage.
+    if (isCommand(command)) {
+        for (const std::string& word : args) {
+            if (word == "--") break;
+            if (word == "--help") {
+                std::cout << usageText(command);
+                return kExitOk;
+            }
+        }
+    }
     if (command == "calculate") return runCalculateCommand(args);
     if (command == "scrutiny") return runScrutinyCommand(args);
     if (command == "analysis") return runAnalysisCommand(args);
