@@ -23,6 +23,7 @@ constexpr int kBetChars = 12;               // six two-character fields
 constexpr int64_t kNominalLineBytes = 14;   // 12 characters and CR LF
 constexpr int64_t kShortestLineBytes = 13;  // 12 characters and a lone CR or LF
 constexpr int32_t kProgressStep = 1000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string systemError() {
     return systemErrorText(errno);
@@ -198,7 +199,12 @@ AsciiBetsRead AsciiBetFile::readBets(BetList& bets, HorseOccurrences& occurrence
     for (auto& horse : occurrences) horse.fill(0);
     BetsWriter writer(bets, occurrences, fileLength, settings.maxBets, progress, notifier);
     LineSplitter lines(writer);
-    std::vector<char> block(settings.blockBytes);
+    // Notepad starts a UTF-8 file with a byte order mark; the bets after it are plain ASCII.
+    std::vector<char> block(kByteOrderMark.size());
+    size_t start = read(block);
+    if (std::string_view(block.data(), start) != kByteOrderMark)
+        lines.feed(block.data(), block.data() + start);
+    block.resize(settings.blockBytes);
     while (size_t n = read(block)) {
         if (!lines.feed(block.data(), block.data() + n)) break;
     }
