@@ -13,9 +13,12 @@
 #include "cli/ScrutinyCommand.h"
 #include "cli/SummaryCommand.h"
 #include "cli/Usage.h"
+#include "files/TempFileRegistry.h"
 
 int main(int argc, char** argv) {
     using namespace galopex;
+    // Ctrl+C or a kill during a long save must not leave its temporary file behind.
+    removeTempFilesOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << usageText();
@@ -26,6 +29,16 @@ int main(int argc, char** argv) {
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << usageText();
         return kExitOk;
+    }
+    // --help anywhere among the options asks for the command's own usage.
+    if (isCommand(command)) {
+        for (const std::string& word : args) {
+            if (word == "--") break;
+            if (word == "--help") {
+                std::cout << usageText(command);
+                return kExitOk;
+            }
+        }
     }
     if (command == "calculate") return runCalculateCommand(args);
     if (command == "scrutiny") return runScrutinyCommand(args);

@@ -214,7 +214,8 @@ TEST_F(AsciiBetImport, MissingFileIsAnError) {
     session.clickCell(2, 3);
     EXPECT_FALSE(importAsciiBets(session, "/nonexistent/galopex/apuestas.txt", "apuestas.txt",
                                  progress, notifier));
-    EXPECT_EQ(notifier.errors, std::vector<std::string>{kFailure + "No such file or directory)"});
+    EXPECT_EQ(notifier.errors,
+              std::vector<std::string>{kFailure + "No existe el fichero o la carpeta)"});
     EXPECT_TRUE(markedCells().empty());
     EXPECT_EQ(state.totalDev, 0);
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,23 @@ TEST_F(BetLinesSave, RefusesWhenThereIsNothingToSave) {
     }
 }
 
+TEST_F(BetLinesSave, AnEmptyListLeavesTheFileAsItWas) {
+    { std::ofstream(path) << "010101010101\r\n"; }
+    for (int32_t count : {0, -1}) {
+        notifier.errors.clear();
+        EXPECT_FALSE(writeBetLines(state.finalBets, count, path.string(), notifier));
+        EXPECT_EQ(notifier.errors, std::vector<std::string>{"ERROR: No hay apuestas generadas"});
+    }
+    EXPECT_FALSE(writeBetLines(BetList{}, 3, path.string(), notifier));
+    EXPECT_EQ(contentOf(path), "010101010101\r\n");
+}
+
 TEST_F(BetLinesSave, MissingFolderLeavesNoFile) {
     fs::path target = path.parent_path() / "galopex-no-such-folder" / "apuestas.txt";
     EXPECT_FALSE(saveBetLines(state, 3, target.string(), notifier));
-    EXPECT_EQ(notifier.errors, std::vector<std::string>{"ERROR AL GUARDAR EL FICHERO, FICHERO NO "
-                                                        "GUARDADO (No such file or directory)"});
+    EXPECT_EQ(notifier.errors,
+              std::vector<std::string>{"ERROR AL GUARDAR EL FICHERO, FICHERO NO "
+                                       "GUARDADO (No existe el fichero o la carpeta)"});
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
