@@ -3,14 +3,15 @@
 // and "Corvix" given the same total time. Prints a table; nothing is asserted.
 //
 //   OptimizeBench [seconds] [filter]
-// seconds: time per run (default 60, or GALOPEX_OPT_SECONDS); the 5^6 and 6^6 spaces get
-// twice as much. filter: run only the cases whose name contains it.
+// seconds: processor time per run (default 60, or GALOPEX_OPT_SECONDS); the 5^6 and 6^6
+// spaces get twice as much. filter: run only the cases whose name contains it. With
+// GALOPEX_OPT_CYCLE_RUNS set, the pure spaces also get full "Vesta" and "Corvix" runs.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -25,27 +26,32 @@
 #include "reduction/ReductionRun.h"
 
 using namespace galopex;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Stops a run after a number of seconds.
+// Processor time of this thread: the machine is shared, so runs are timed by the work they
+// were given rather than by the wall clock.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Stops a run after a number of processor seconds.
 class Deadline : public Progress {
   public:
-    explicit Deadline(double seconds)
-        : end_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(seconds))) {}
+    explicit Deadline(double seconds) : end_(cpuSeconds() + seconds) {}
     bool stopRequested() override {
-        if (!Progress::stopRequested() && Clock::now() >= end_) requestStop();
+        if (!Progress::stopRequested() && cpuSeconds() >= end_) requestStop();
         return Progress::stopRequested();
     }
 
   private:
-    Clock::time_point end_;
+    double end_;
 };
 
-double secondsSince(Clock::time_point t) {
-    return std::chrono::duration<double>(Clock::now() - t).count();
+double secondsSince(double t) {
+    return cpuSeconds() - t;
 }
 
 struct Shortened {
@@ -61,7 +67,7 @@ Shortened shorten(const AppState& state, const ReductionSettings& settings, BetL
     ShorteningTables tables{shape, state.passFlags, state.conditionedBets, state.conditionedCount};
     ListShortening shortening(tables, settings);
     Deadline deadline(seconds);
-    const Clock::time_point t0 = Clock::now();
+    const double t0 = cpuSeconds();
     ShorteningOutcome out = shortening.run(list, count, deadline);
     return {out.count, out.constructionCount, out.steps, secondsSince(t0)};
 }

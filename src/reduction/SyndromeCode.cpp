@@ -166,7 +166,7 @@ void SyndromeCode::improveTargets(const std::vector<uint8_t>& reach, uint64_t se
         if (reach[static_cast<size_t>(g)]) moves.push_back(g);
     if (targets_ <= 1) return;
     const int64_t d = static_cast<int64_t>(moves.size());
-    const int64_t steps = std::clamp<int64_t>(kSearchWork / (d * d), 500, 100'000);
+    const int64_t steps = std::clamp<int64_t>(kSearchWork / (d * d), 500, 50 * int64_t{syndromes_});
     const Neighbourhood near(syndromes_, std::move(moves), sums_);
     const std::vector<uint16_t> allPass(static_cast<size_t>(syndromes_) + 1, 0);
     std::vector<uint32_t> all(static_cast<size_t>(syndromes_));
