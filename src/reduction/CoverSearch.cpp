@@ -28,7 +28,8 @@ void CoverSearch::resumeFromBest() {
 }
 
 void CoverSearch::repair() {
-    while (!goal_.meets(ledger_.covered()) && ledger_.size() < goal_.budget) {
+    while (!goal_.meets(ledger_.covered()) && ledger_.size() < goal_.budget &&
+           ledger_.canHold(ledger_.size() + 1)) {
         const int64_t e = ledger_.drawUncovered(random_);
         if (e < 0) return;
         const int64_t c = bestAround(static_cast<uint32_t>(e), -1);

@@ -1,6 +1,7 @@
 #include "reduction/ListShortening.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Progress.h"
 #include "reduction/CodeConstruction.h"
@@ -50,8 +51,10 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
         start.push_back(static_cast<uint32_t>(tables_.shape.address(finalBets.row(r))));
     const Neighbourhood near(tables_.shape, settings_.radius);
     CoverLedger ledger(near, tables_.passFlags, conditionedAddresses());
-    const int64_t widest = goal.budget < count ? count : std::max<int64_t>(count, goal.budget);
-    if (!ledger.canHold(std::min<int64_t>(widest, ledger.conditionedCount()))) return outcome;
+    // A cover count can only pass its limit in a list of more bets than that limit; the
+    // search never lists more than the start or the columns budget (repairs check as they go).
+    const bool budgeted = goal.budget < std::numeric_limits<int32_t>::max();
+    if (!ledger.canHold(budgeted ? std::max(count, goal.budget) : count)) return outcome;
 
     // What the list covers as it stands: the reference the result must beat.
     for (uint32_t a : start)
