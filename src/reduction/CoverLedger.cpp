@@ -1,0 +1,147 @@
+#include "reduction/CoverLedger.h"
+
+#include <algorithm>
+
+namespace galopex {
+
+CoverLedger::CoverLedger(const Neighbourhood& near, const std::vector<uint16_t>& passFlags,
+                         std::vector<uint32_t> elements)
+    : near_(near), cells_(static_cast<size_t>(near.cells()), 0), elements_(std::move(elements)) {
+    for (uint32_t a : elements_)
+        if (passFlags[static_cast<size_t>(a) + 1] == 0) cells_[a] = kConditioned;
+    clear();
+}
+
+void CoverLedger::clear() {
+    for (uint32_t a : elements_) cells_[a] = kConditioned | kOpen | (1u << kWeightShift);
+    open_ = elements_;
+    addresses_.clear();
+    loss_.clear();
+    since_.clear();
+    covered_ = 0;
+}
+
+int32_t CoverLedger::slotOf(uint32_t address) const {
+    auto it = std::lower_bound(addresses_.begin(), addresses_.end(), address);
+    return static_cast<int32_t>(it - addresses_.begin());
+}
+
+uint32_t CoverLedger::soleCover(uint32_t address) const {
+    uint32_t found = address;
+    bool done = false;
+    walkBall(address, [&](uint32_t x) {
+        if (!done && (cells_[x] & kListed)) {
+            found = x;
+            done = true;
+        }
+    });
+    return found;
+}
+
+void CoverLedger::add(uint32_t address, int64_t step) {
+    const int32_t slot = slotOf(address);
+    addresses_.insert(addresses_.begin() + slot, address);
+    loss_.insert(loss_.begin() + slot, 0);
+    since_.insert(since_.begin() + slot, step);
+    // Counts first, so that a bet now covered twice finds its other cover by the flag.
+    std::vector<uint32_t>& secondCover = touched_;
+    secondCover.clear();
+    int64_t own = 0;
+    walkBall(address, [&](uint32_t x) {
+        uint32_t& cell = cells_[x];
+        if (!(cell & kConditioned)) return;
+        const uint32_t before = cell & kCountMask;
+        ++cell;
+        if (before == 0) {
+            ++covered_;
+            own += weight(x);
+        } else if (before == 1) {
+            secondCover.push_back(x);
+        }
+    });
+    for (uint32_t x : secondCover) loss_[static_cast<size_t>(slotOf(soleCover(x)))] -= weight(x);
+    cells_[address] |= kListed;
+    loss_[static_cast<size_t>(slotOf(address))] += own;
+}
+
+void CoverLedger::remove(uint32_t address) {
+    const int32_t slot = slotOf(address);
+    addresses_.erase(addresses_.begin() + slot);
+    loss_.erase(loss_.begin() + slot);
+    since_.erase(since_.begin() + slot);
+    cells_[address] &= ~kListed;
+    std::vector<uint32_t>& nowSole = touched_;
+    nowSole.clear();
+    walkBall(address, [&](uint32_t x) {
+        uint32_t& cell = cells_[x];
+        if (!(cell & kConditioned)) return;
+        --cell;
+        const uint32_t after = cell & kCountMask;
+        if (after == 0) {
+            --covered_;
+            if (!(cell & kOpen)) {
+                cell |= kOpen;
+                open_.push_back(x);
+            }
+        } else if (after == 1) {
+            nowSole.push_back(x);
+        }
+    });
+    for (uint32_t x : nowSole) loss_[static_cast<size_t>(slotOf(soleCover(x)))] += weight(x);
+}
+
+int64_t CoverLedger::gain(uint32_t address) const {
+    int64_t sum = 0;
+    walkBall(address, [&](uint32_t x) {
+        const uint32_t cell = cells_[x];
+        if ((cell & kConditioned) && (cell & kCountMask) == 0) sum += weight(x);
+    });
+    return sum;
+}
+
+int64_t CoverLedger::drawUncovered(SplitMix64& random) {
+    while (!open_.empty()) {
+        const size_t i = static_cast<size_t>(random.next() % open_.size());
+        const uint32_t x = open_[i];
+        if ((cells_[x] & kCountMask) == 0) return x;
+        cells_[x] &= ~kOpen;
+        open_[i] = open_.back();
+        open_.pop_back();
+    }
+    return -1;
+}
+
+void CoverLedger::raiseUncoveredWeights() {
+    bool saturated = false;
+    size_t kept = 0;
+    for (uint32_t x : open_) {
+        if ((cells_[x] & kCountMask) != 0) {
+            cells_[x] &= ~kOpen;
+            continue;
+        }
+        open_[kept++] = x;
+        const uint32_t w = weight(x);
+        if (w < kMaxWeight) setWeight(x, w + 1);
+        if (w + 1 >= kMaxWeight) saturated = true;
+    }
+    open_.resize(kept);
+    if (saturated) halveWeights();
+}
+
+void CoverLedger::halveWeights() {
+    for (uint32_t a : elements_) setWeight(a, std::max<uint32_t>(1, weight(a) / 2));
+    recomputeLosses();
+}
+
+void CoverLedger::recomputeLosses() {
+    for (size_t s = 0; s < addresses_.size(); ++s) {
+        int64_t sum = 0;
+        walkBall(addresses_[s], [&](uint32_t x) {
+            const uint32_t cell = cells_[x];
+            if ((cell & kConditioned) && (cell & kCountMask) == 1) sum += weight(x);
+        });
+        loss_[s] = sum;
+    }
+}
+
+}  // namespace galopex

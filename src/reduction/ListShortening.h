@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/BetList.h"
+#include "core/ReductionOptions.h"
+#include "reduction/DevelopmentShape.h"
+
+namespace galopex {
+
+class Progress;
+
+// The tables a calculation holds once its cycles are over.
+struct ShorteningTables {
+    const DevelopmentShape& shape;           // horses per position (position 6 has 1 when the
+                                             // colocado is not reduced)
+    const std::vector<uint16_t>& passFlags;  // by development ordinal, 0 = conditioned
+    const BetList& conditionedBets;          // horse indices, rows 1..conditionedCount
+    int32_t conditionedCount = 0;
+};
+
+struct ShorteningLimits {
+    int64_t maxSteps = 0;       // search steps; 0 = until the stop request
+    bool constructions = true;  // also start from lists built from codes
+    uint64_t seed = 0;
+};
+
+struct ShorteningOutcome {
+    int32_t count = 0;              // rows of finalBets now
+    int64_t covered = 0;            // conditioned bets within the radius of the list
+    int64_t steps = 0;              // search steps done
+    int32_t startCount = 0;         // rows the list had before
+    int32_t constructionCount = 0;  // bets of the code construction after its repair, 0 if none
+    bool improved = false;          // finalBets was replaced
+};
+
+// Shortens the list the cycles left, after them: in "Porcentaje" mode the fewest bets that
+// still cover the percentage, in "Nº Columnas" mode the most coverage within C bets. It starts
+// from the better of that list and a list built from covering codes (with eliminated bets
+// replaced), then improves it by local search until the stop request or the step limit.
+// The result lists only conditioned bets, keeps the guarantee on the same cells as the cycles,
+// and replaces finalBets only when it is better; the same inputs and steps give the same list.
+class ListShortening {
+  public:
+    ListShortening(const ShorteningTables& tables, const ReductionSettings& settings);
+
+    // `finalBets` rows 1..count hold horse indices, as the cycles leave them; on return they
+    // hold the shortened list (rows 1..outcome.count). The caller clears the stop request
+    // before and sets it to end the search; progress gets the best count as it falls.
+    ShorteningOutcome run(BetList& finalBets, int32_t count, Progress& progress,
+                          const ShorteningLimits& limits = {});
+
+  private:
+    std::vector<uint32_t> conditionedAddresses() const;
+    void write(const std::vector<uint32_t>& list, BetList& finalBets) const;
+
+    const ShorteningTables& tables_;
+    ReductionSettings settings_;
+};
+
+}  // namespace galopex
