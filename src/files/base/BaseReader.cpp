@@ -62,9 +62,10 @@ BaseLoadResult loadBase(Session& session, const std::string& path, const std::st
     pugi::xml_parse_result parsed = document.load_file(path.c_str(), pugi::parse_default);
     BaseLoadResult result;
     result.fileUnreadable = !parsed;
-    if (parsed)
-        readSections(document, fullLoad, session, log);
-    else
+    if (parsed) readSections(document, fullLoad, session, log);
+    // The check box may have been read before, after or without the forecast.
+    if (fullLoad) session.followColocadoCheck();
+    if (!parsed)
         log.add("FICHERO",
                 "Error al abrir el fichero.\r\nPuede que el fichero no este en formato GALOPEX.");
 
