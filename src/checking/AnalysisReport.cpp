@@ -1,7 +1,8 @@
 #include "checking/AnalysisReport.h"
 
-#include "checking/HorseNumberText.h"
 #include "core/RaceLabels.h"
+#include "core/TwoDigits.h"
+#include "core/Utf8Text.h"
 
 namespace galopex {
 
@@ -13,33 +14,19 @@ constexpr std::string_view kArrow = "-> ";
 constexpr size_t kCellWidth = 9;
 const std::string kLineEnd = "\r\n";
 
-// Characters, not bytes: the report is stored one byte per character, and "º" takes two bytes
-// in UTF-8.
-size_t characterCount(std::string_view utf8) {
-    size_t n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-// `text` followed by spaces up to `width` characters; a longer text is kept whole.
-std::string padded(std::string_view text, size_t width) {
-    size_t length = characterCount(text);
-    return std::string(text) + std::string(length < width ? width - length : 0, ' ');
-}
-
 std::string headerLine(int firstHorse) {
     // Every horse number starts above the first character of its cells.
     std::string line(kLabelWidth + kArrow.size(), ' ');
     for (int h = firstHorse; h < firstHorse + kHorsesPerBlock; ++h)
-        line += twoDigitHorse(h) + std::string(kCellWidth - 2, ' ');
+        line += twoDigits(h) + std::string(kCellWidth - 2, ' ');
     return line + kLineEnd;
 }
 
 std::string positionLine(const AnalysisTable& table, int firstHorse, int p) {
-    std::string line = padded(kRaceLabels[p - 1], kLabelWidth);
+    std::string line = padBehind(kRaceLabels[p - 1], kLabelWidth);
     line += kArrow;
     for (int h = firstHorse; h < firstHorse + kHorsesPerBlock; ++h)
-        line += padded(table.isUsed(h, p) ? table.caption(h, p) : "--", kCellWidth);
+        line += padBehind(table.isUsed(h, p) ? table.caption(h, p) : "--", kCellWidth);
     return line + kLineEnd;
 }
 

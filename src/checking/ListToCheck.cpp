@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/FinalListCheck.h"
 #include "core/Notifier.h"
 #include "core/Progress.h"
 #include "core/Session.h"
@@ -15,7 +16,7 @@ int32_t importListToCheck(Session& session, const std::string& path, Notifier& n
     // A failed import has already told the user why.
     if (!importAsciiBets(session, path, displayName, progress, notifier)) return 0;
     if (session.reductionShown == 0) {
-        notifier.error("ERROR: No hay apuestas generadas.");
+        notifier.error(kNoBetsGeneratedMessage);
         return 0;
     }
     session.state().finalCount = session.reductionShown;

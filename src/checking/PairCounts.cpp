@@ -1,7 +1,7 @@
 #include "checking/PairCounts.h"
 
-#include "checking/HorseNumberText.h"
 #include "checking/ListedBets.h"
+#include "core/TwoDigits.h"
 
 namespace galopex {
 
@@ -29,7 +29,7 @@ std::vector<std::string> PairCounts::lines() const {
     for (int i = 1; i <= kHorses; ++i)
         for (int j = 1; j <= kHorses; ++j)
             if (counts_[i][j] != 0)
-                lines.push_back(twoDigitHorse(i) + "-" + twoDigitHorse(j) + ": " +
+                lines.push_back(twoDigits(i) + "-" + twoDigits(j) + ": " +
                                 std::to_string(counts_[i][j]));
     return lines;
 }

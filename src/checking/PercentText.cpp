@@ -1,7 +1,5 @@
 #include "checking/PercentText.h"
 
-#include <clocale>
-
 namespace galopex {
 
 namespace {
@@ -29,12 +27,6 @@ std::string percentText(int32_t count, int32_t total, std::string_view decimalSe
         if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
     }
     return text + " %";
-}
-
-std::string localeDecimalSeparator() {
-    const std::lconv* conventions = std::localeconv();
-    if (!conventions || !conventions->decimal_point || !*conventions->decimal_point) return ".";
-    return conventions->decimal_point;
 }
 
 }  // namespace galopex

@@ -11,7 +11,4 @@ namespace galopex {
 // not above 0 or count is below 0.
 std::string percentText(int32_t count, int32_t total, std::string_view decimalSeparator);
 
-// The decimal separator of the C locale in force (the program sets it from the environment).
-std::string localeDecimalSeparator();
-
 }  // namespace galopex

@@ -1,6 +1,5 @@
 #include "cli/AnalysisCommand.h"
 
-#include <clocale>
 #include <iostream>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
+#include "core/DecimalSeparator.h"
 #include "core/Session.h"
 #include "files/reports/ReportFile.h"
 
@@ -19,9 +19,6 @@ namespace galopex {
 int runAnalysisCommand(const std::vector<std::string>& args) {
     CommandLine line("analysis", "el fichero de apuestas", {"--report"}, {"--percent"});
     if (!line.read(args)) return kExitUsage;
-    // Percentages take the decimal separator of the user's locale.
-    std::setlocale(LC_ALL, "");
-
     AppState state;
     Session session(state);
     ConsoleNotifier notifier;
@@ -31,7 +28,8 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     for (const std::string& line : PairCounts(state.finalBets, betCount).lines())
         std::cout << line << '\n';
 
-    AnalysisTable table(PositionCounts(state.finalBets, betCount), localeDecimalSeparator());
+    AnalysisTable table(PositionCounts(state.finalBets, betCount),
+                        std::string(1, userDecimalSeparator()));
     if (line.has("--percent")) table.setDisplay(AnalysisDisplay::Percentages);
     std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
     return writeReport(path, analysisReportText(table), notifier) ? kExitOk : kExitError;

@@ -7,6 +7,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/Usage.h"
+#include "core/DecimalSeparator.h"
+#include "core/FinalListCheck.h"
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "files/bets/AsciiBetImport.h"
@@ -55,12 +57,9 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
         return kExitError;
 
     // The checks made before the guarantees of a list are shown.
-    if (baseState.totalDev == 0) {
-        notifier.error("ERROR: Apuestas TOTALES igual a 0.");
-        return kExitError;
-    }
-    if (list.reductionShown == 0) {
-        notifier.error("ERROR: No hay apuestas generadas.");
+    if (std::string problem = finalListProblem(baseState.totalDev, list.reductionShown);
+        !problem.empty()) {
+        notifier.error(problem);
         return kExitError;
     }
 
@@ -69,7 +68,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
                                      comparedPositions(base), progress);
     GuaranteeStats stats;
     calculation.run(stats);
-    GuaranteeDisplay display(systemDecimalSeparator());
+    GuaranteeDisplay display(userDecimalSeparator());
     display.showResults(stats);
 
     std::string error;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/FinalListCheck.h"
 #include "core/Notifier.h"
 
 namespace galopex {
@@ -97,8 +98,8 @@ bool Session::switchBaseSource(int index, Notifier& notifier) {
 }
 
 std::string Session::handOverFinalList() {
-    if (state_.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
-    if (reductionShown == 0) return "ERROR: No hay apuestas generadas.";
+    if (std::string problem = finalListProblem(state_.totalDev, reductionShown); !problem.empty())
+        return problem;
     state_.finalCount = reductionShown;
     return {};
 }

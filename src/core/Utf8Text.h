@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace galopex {
@@ -26,6 +27,18 @@ inline size_t utf8Offset(std::string_view text, size_t n) {
         if (seen++ == n) return i;
     }
     return text.size();
+}
+
+// `text` followed by blanks up to `width` characters; a longer text is kept whole.
+inline std::string padBehind(std::string_view text, size_t width) {
+    const size_t length = utf8Length(text);
+    return std::string(text) + std::string(length < width ? width - length : 0, ' ');
+}
+
+// Blanks up to `width` characters, then `text`; a longer text is kept whole.
+inline std::string padInFront(std::string_view text, size_t width) {
+    const size_t length = utf8Length(text);
+    return std::string(length < width ? width - length : 0, ' ') + std::string(text);
 }
 
 }  // namespace galopex

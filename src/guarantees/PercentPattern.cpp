@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <locale>
-#include <stdexcept>
 
 namespace galopex {
 
@@ -15,14 +13,6 @@ std::string percentPattern(double value, char decimalSeparator) {
                   static_cast<long long>(thousandths / 1000), decimalSeparator,
                   static_cast<long long>(thousandths % 1000));
     return digits;
-}
-
-char systemDecimalSeparator() {
-    try {
-        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
-    } catch (const std::runtime_error&) {
-        return '.';
-    }
 }
 
 }  // namespace galopex

@@ -8,7 +8,4 @@ namespace galopex {
 // exactly three decimals behind `decimalSeparator`, halves rounded away from zero.
 std::string percentPattern(double value, char decimalSeparator);
 
-// The decimal separator of the user's regional settings ('.' when they cannot be read).
-char systemDecimalSeparator();
-
 }  // namespace galopex

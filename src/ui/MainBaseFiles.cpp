@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "core/FinalListCheck.h"
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "files/base/BaseReader.h"
@@ -79,7 +80,9 @@ void MainBaseFiles::importBets() {
 
 void MainBaseFiles::saveBets() {
     const AppState& state = session_.state();
-    if (std::string problem = betLinesProblem(state, session_.reductionShown); !problem.empty()) {
+    if (std::string problem =
+            finalListProblem(state.totalDev, session_.reductionShown, FinalListUse::Export);
+        !problem.empty()) {
         boxes_.error(problem);
         return;
     }
@@ -91,7 +94,9 @@ void MainBaseFiles::saveBets() {
 
 void MainBaseFiles::viewBets() {
     const AppState& state = session_.state();
-    if (std::string problem = betLinesProblem(state, session_.reductionShown); !problem.empty()) {
+    if (std::string problem =
+            finalListProblem(state.totalDev, session_.reductionShown, FinalListUse::Export);
+        !problem.empty()) {
         boxes_.error(problem);
         return;
     }

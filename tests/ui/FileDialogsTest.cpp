@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "FakeDialogsMessageBoxes.h"
+#include "FakeMessageBoxes.h"
 #include "core/AppState.h"
 #include "ui/GenericFileChooser.h"
 #include "ui/OpenFileDialog.h"
@@ -21,7 +21,7 @@ using galopex::AppState;
 using galopex::GenericFileChooser;
 using galopex::OpenFileDialog;
 using galopex::SaveFileDialog;
-using galopex::test::FakeDialogsMessageBoxes;
+using galopex::test::FakeMessageBoxes;
 using galopex::test::ShownMessage;
 
 namespace {
@@ -72,7 +72,7 @@ class FileDialogsTest : public QObject {
   private:
     QTemporaryDir folder_;
     AppState state_;
-    FakeDialogsMessageBoxes boxes_;
+    FakeMessageBoxes boxes_;
 
     std::string folderPath() const { return folder_.path().toStdString(); }
     std::string volumeRoot() const { return QStorageInfo(folder_.path()).rootPath().toStdString(); }
@@ -90,7 +90,7 @@ class FileDialogsTest : public QObject {
         state_ = AppState{};
         state_.fileDialogDir = folderPath();
         state_.fileDialogDrive = "/start-volume";
-        boxes_ = FakeDialogsMessageBoxes{};
+        boxes_ = FakeMessageBoxes{};
     }
 
     void openAcceptsATrimmedExistingName() {
@@ -270,7 +270,7 @@ class FileDialogsTest : public QObject {
         dialog.show();
         dialog.proposeName(QStringLiteral("a.txt "));
         auto* save = control<QPushButton>(dialog, "cmdGuardar");
-        const ShownMessage question{"ask", "GALOPEX",
+        const ShownMessage question{"question", "GALOPEX",
                                     "EL FICHERO YA EXISTE, ¿ DESEA SOBREESCRIBIRLO ?"};
 
         boxes_.answers = {false};

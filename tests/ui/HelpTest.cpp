@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "FakeDialogsMessageBoxes.h"
-#include "FakeHelpDocumentOpener.h"
+#include "FakeDocumentOpener.h"
+#include "FakeMessageBoxes.h"
 #include "core/ProgramIdentity.h"
 #include "ui/AuthorDialog.h"
 #include "ui/HelpActions.h"
@@ -20,8 +20,8 @@
 
 using galopex::AuthorDialog;
 using galopex::QtMessageBoxes;
-using galopex::test::FakeDialogsMessageBoxes;
-using galopex::test::FakeHelpDocumentOpener;
+using galopex::test::FakeDocumentOpener;
+using galopex::test::FakeMessageBoxes;
 using galopex::test::ShownMessage;
 
 namespace {
@@ -85,8 +85,8 @@ class HelpTest : public QObject {
     }
     void aMissingManualIsReported() {
         QFETCH(QString, path);
-        FakeDialogsMessageBoxes boxes;
-        FakeHelpDocumentOpener opener;
+        FakeMessageBoxes boxes;
+        FakeDocumentOpener opener;
         galopex::openManual(path.toStdString(), opener, boxes);
         QCOMPARE(boxes.shown, std::vector<ShownMessage>{kManualMissing});
         QVERIFY(opener.opened.empty());
@@ -96,8 +96,8 @@ class HelpTest : public QObject {
         QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("ayudagalopex.pdf")).toStdString();
         QVERIFY(QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly));
-        FakeDialogsMessageBoxes boxes;
-        FakeHelpDocumentOpener opener(false);
+        FakeMessageBoxes boxes;
+        FakeDocumentOpener opener(false);
         galopex::openManual(path, opener, boxes);
         QCOMPARE(opener.opened, std::vector<std::string>{path});
         QCOMPARE(boxes.shown, std::vector<ShownMessage>{kManualWrong});
@@ -117,8 +117,8 @@ class HelpTest : public QObject {
             QDir::cleanPath(programFolder.filePath(folder + QStringLiteral("/ayudagalopex.pdf")));
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
         const std::string found = galopex::manualPath();
-        FakeDialogsMessageBoxes boxes;
-        FakeHelpDocumentOpener opener;
+        FakeMessageBoxes boxes;
+        FakeDocumentOpener opener;
         galopex::openManual(opener, boxes);
         QFile::remove(path);
         if (folder != QStringLiteral(".")) programFolder.rmpath(folder);  // only emptied ones go
@@ -129,7 +129,7 @@ class HelpTest : public QObject {
     }
 
     void aboutShowsNameVersionDateAndWeb() {
-        FakeDialogsMessageBoxes boxes;
+        FakeMessageBoxes boxes;
         galopex::showAbout(boxes);
         const std::string text = std::string("GALOPEX\r\n\r\nVersión : ") + GALOPEX_VERSION +
                                  "\r\nFecha : 17/12/2007\r\n" + galopex::kPublisherWeb;

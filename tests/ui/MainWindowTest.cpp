@@ -31,6 +31,9 @@
 #include "ui/MainWindow.h"
 
 using namespace galopex;
+using galopex::test::FakeDocumentOpener;
+using galopex::test::FakeFileChooser;
+using galopex::test::FakeMessageBoxes;
 
 namespace {
 
@@ -763,7 +766,7 @@ void MainWindowTest::filtersAndTwinsButtons() {
     QVERIFY(state_->baseSaved);
     press("cmdFiltros");
     QCOMPARE(boxes_.lastKind(), std::string("information"));
-    QCOMPARE(boxes_.informationTitle, std::string("GALOPEX"));
+    QCOMPARE(boxes_.shown.back().title, std::string("GALOPEX"));
     QVERIFY(!state_->baseSaved);
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
     press("cmdSeleccionarGemelas");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Positions.h"
+#include "core/TwoDigits.h"
 
 namespace galopex::basefile {
 

@@ -1,19 +1,11 @@
 #include "files/base/BaseValueText.h"
 
-#include <cstdlib>
-
 namespace galopex::basefile {
 
 void ListText::add(std::string_view item) {
     if (started_) text_ += separator_;
     text_ += item;
     started_ = true;
-}
-
-std::string twoDigits(int value) {
-    std::string digits = std::to_string(std::abs(static_cast<long>(value)));
-    if (digits.size() < 2) digits.insert(0, "0");
-    return value < 0 ? "-" + digits : digits;
 }
 
 std::string attributeText(std::string_view value) {

@@ -32,9 +32,6 @@ class ListText {
     std::string text_;
 };
 
-// "05" for 5, "12" for 12, "-05" for -5: at least two digits after any sign.
-std::string twoDigits(int value);
-
 // Free text made safe between single quotes, so any box text survives the parse.
 std::string attributeText(std::string_view value);
 

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/Positions.h"
+#include "core/TwoDigits.h"
 #include "files/AtomicFile.h"
 #include "files/base/BaseFiltersText.h"
 #include "files/base/BaseValueText.h"
@@ -13,7 +14,6 @@ namespace {
 
 using basefile::BaseLines;
 using basefile::ListText;
-using basefile::twoDigits;
 using std::to_string;
 
 void addForecastLines(BaseLines& lines, const ForecastGrid& grid) {

@@ -4,7 +4,9 @@
 #include <new>
 
 #include "core/AppState.h"
+#include "core/FinalListCheck.h"
 #include "core/Notifier.h"
+#include "core/TwoDigits.h"
 #include "files/AtomicFile.h"
 
 namespace galopex {
@@ -32,10 +34,7 @@ bool writeShortLine(const uint8_t* bet, char* out) {
 
 std::string betLine(const uint8_t* bet) {
     std::string line;
-    for (int p = 0; p < kPositions; ++p) {
-        if (bet[p] < 10) line += '0';
-        line += std::to_string(bet[p]);
-    }
+    for (int p = 0; p < kPositions; ++p) line += twoDigits(bet[p]);
     return line;
 }
 
@@ -55,15 +54,10 @@ std::string betLinesText(const BetList& list, int32_t count) {
     return text;
 }
 
-std::string betLinesProblem(const AppState& state, int32_t shownCount) {
-    if (state.totalDev == 0) return "ERROR: Apuestas TOTALES igual a 0.";
-    if (shownCount <= 0) return "ERROR: No hay apuestas generadas";
-    return {};
-}
-
 bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
                   Notifier& notifier) {
-    if (std::string problem = betLinesProblem(state, shownCount); !problem.empty()) {
+    if (std::string problem = finalListProblem(state.totalDev, shownCount, FinalListUse::Export);
+        !problem.empty()) {
         notifier.error(problem);
         return false;
     }

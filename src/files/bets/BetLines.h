@@ -16,10 +16,6 @@ std::string betLine(const uint8_t* bet);
 // Bets 1..count of `list`, one line each with CR LF after it. Never reads beyond the list.
 std::string betLinesText(const BetList& list, int32_t count);
 
-// Why bets 1..shownCount of the final list cannot be given out (saved or viewed): the message
-// to show, or empty text when they can.
-std::string betLinesProblem(const AppState& state, int32_t shownCount);
-
 // Writes bets 1..count of `list` as ASCII lines to `path`, replacing the file only once it is
 // completely written. Returns false after telling the user when it cannot be written.
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path, Notifier& notifier);

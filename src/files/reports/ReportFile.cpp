@@ -1,21 +1,21 @@
 #include "files/reports/ReportFile.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "core/Notifier.h"
+#include "core/Utf8Text.h"
 #include "files/AtomicFile.h"
+#include "files/reports/Windows1252Converter.h"
 
 namespace galopex {
 
 std::string toWindows1252(const std::string& utf8) {
     std::string out;
-    iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    Windows1252Converter converter;
+    if (!converter.available()) {
         // Without a converter keep the ASCII part, which is all most reports hold.
         for (unsigned char c : utf8) out += c < 0x80 ? static_cast<char>(c) : '?';
         return out;
@@ -27,7 +27,9 @@ std::string toWindows1252(const std::string& utf8) {
     char* outPtr = out.data();
     size_t outLeft = out.size();
     while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+        if (iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft) !=
+            static_cast<size_t>(-1))
+            break;
         if (errno == E2BIG) {
             size_t used = out.size() - outLeft;
             out.resize(out.size() * 2 + 16);
@@ -48,10 +50,9 @@ std::string toWindows1252(const std::string& utf8) {
         do {
             ++inPtr;
             --inLeft;
-        } while (inLeft > 0 && (static_cast<unsigned char>(*inPtr) & 0xC0) == 0x80);
+        } while (inLeft > 0 && isUtf8Continuation(*inPtr));
     }
     out.resize(out.size() - outLeft);
-    iconv_close(cd);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Positions.h"
+#include "core/TwoDigits.h"
 
 namespace galopex {
 
@@ -11,7 +12,6 @@ namespace {
 
 using basefile::BaseLines;
 using basefile::ListText;
-using basefile::twoDigits;
 using std::to_string;
 
 std::string pairText(int first, int second) {

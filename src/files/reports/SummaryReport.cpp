@@ -3,6 +3,7 @@
 #include "core/ProgramIdentity.h"
 #include "core/RaceLabels.h"
 #include "core/Session.h"
+#include "core/TwoDigits.h"
 #include "core/Utf8Text.h"
 #include "files/base/BaseValueText.h"
 #include "files/reports/ReportFile.h"
@@ -13,7 +14,6 @@ namespace galopex {
 namespace {
 
 using basefile::BaseLines;
-using basefile::twoDigits;
 
 // " - " starts at column 16 whatever the title.
 constexpr size_t kTitleWidth = 15;
@@ -31,10 +31,7 @@ int32_t betsPlayed(const Session& session) {
 }
 
 std::string forecastLine(const ForecastGrid& grid, int p) {
-    std::string line(kRaceLabels[p - 1]);
-    size_t length = utf8Length(line);
-    if (length < kTitleWidth) line.append(kTitleWidth - length, ' ');
-    line += " - ";
+    std::string line = padBehind(kRaceLabels[p - 1], kTitleWidth) + " - ";
     for (int h = 1; h <= kHorses; ++h)
         if (grid.isMarked(p, h)) line += twoDigits(h) + " ";
     return line;

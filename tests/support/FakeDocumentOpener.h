@@ -5,18 +5,19 @@
 
 #include "ui/DocumentOpener.h"
 
-namespace galopex {
+namespace galopex::test {
 
-// Keeps the paths it is asked to open and says what it was told to.
+// Keeps the paths it is asked to open and answers as it is told.
 class FakeDocumentOpener : public DocumentOpener {
   public:
+    explicit FakeDocumentOpener(bool succeeds = true) : succeeds(succeeds) {}
     bool open(const std::string& path) override {
         opened.push_back(path);
         return succeeds;
     }
 
     std::vector<std::string> opened;
-    bool succeeds = true;
+    bool succeeds;
 };
 
-}  // namespace galopex
+}  // namespace galopex::test

@@ -6,7 +6,7 @@
 #include "core/AppState.h"
 #include "ui/FileChooser.h"
 
-namespace galopex {
+namespace galopex::test {
 
 // Answers the file dialogs with the next queued name in `folder` (empty: cancelled) and keeps
 // what the window asked for.
@@ -46,4 +46,4 @@ class FakeFileChooser : public FileChooser {
     }
 };
 
-}  // namespace galopex
+}  // namespace galopex::test

@@ -6,37 +6,39 @@
 
 #include "ui/MessageBoxes.h"
 
-namespace galopex {
+namespace galopex::test {
+
+struct ShownMessage {
+    std::string kind;  // "error", "warning", "question" or "information"
+    std::string title;
+    std::string text;
+    bool operator==(const ShownMessage&) const = default;
+};
 
 // Records every message instead of showing it, and answers questions from a queue (No when
 // the queue is empty, as the preselected button would).
 class FakeMessageBoxes : public MessageBoxes {
   public:
-    struct Shown {
-        std::string kind;  // "error", "warning", "question", "information"
-        std::string text;
-    };
-
-    void error(const std::string& text) override { shown.push_back({"error", text}); }
-    void warning(const std::string& text) override { shown.push_back({"warning", text}); }
+    void error(const std::string& text) override { shown.push_back({"error", "GALOPEX", text}); }
+    void warning(const std::string& text) override {
+        shown.push_back({"warning", "GALOPEX", text});
+    }
     bool ask(const std::string& text) override {
-        shown.push_back({"question", text});
+        shown.push_back({"question", "GALOPEX", text});
         if (answers.empty()) return false;
-        bool answer = answers.front();
+        const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
     void information(const std::string& title, const std::string& text) override {
-        shown.push_back({"information", text});
-        informationTitle = title;
+        shown.push_back({"information", title, text});
     }
 
     std::string last() const { return shown.empty() ? std::string() : shown.back().text; }
     std::string lastKind() const { return shown.empty() ? std::string() : shown.back().kind; }
 
-    std::vector<Shown> shown;
+    std::vector<ShownMessage> shown;
     std::deque<bool> answers;
-    std::string informationTitle;
 };
 
-}  // namespace galopex
+}  // namespace galopex::test
