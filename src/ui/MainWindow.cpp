@@ -31,12 +31,12 @@ const char* const kLeaveUnsaved =
 
 MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& chooser,
                        DocumentOpener& opener, QWidget* parent)
-    : QMainWindow(parent), state_(state), session_(state), boxes_(boxes) {
+    : QMainWindow(parent), state_(state), session_(state), boxes_(boxes), worker_(boxes) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("GALOPEX %1 %2")
                        .arg(QString::fromUtf8(kEdition), QString::fromUtf8(kProgramVersion)));
-    calculation_ = new MainCalculation(session_, boxes_, this);
-    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, this);
+    calculation_ = new MainCalculation(session_, boxes_, worker_, this);
+    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, worker_, this);
     others_ = new MainOtherWindows(session_, boxes_, opener, this);
     startUp();
     buildPanels();
@@ -44,18 +44,18 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
     connectOptions();
     connectFiles();
     connectCommands();
-    connectCalculation();
+    connectWorker();
     showSession();
 }
 
 // The worker writes into the session, a member: it must be stopped and joined before the
 // members go, not when the child objects are deleted after them.
 MainWindow::~MainWindow() {
-    calculation_->shutDown();
+    worker_.shutDown();
 }
 
 bool MainWindow::calculating() const {
-    return calculation_->running();
+    return worker_.running();
 }
 
 void MainWindow::startUp() {
@@ -174,12 +174,14 @@ void MainWindow::connectCommands() {
     connect(others_, &MainOtherWindows::sessionChanged, this, &MainWindow::showSession);
 }
 
-void MainWindow::connectCalculation() {
+// A job (a calculation, an import) locks the window while it runs; when it ends its messages
+// have been shown and the window shows what it left in the session.
+void MainWindow::connectWorker() {
     connect(commands_, &CommandsPanel::calculateClicked, calculation_, &MainCalculation::calculate);
-    connect(process_, &ProcessPanel::stopClicked, calculation_, &MainCalculation::stop);
-    connect(calculation_, &MainCalculation::started, this, [this] { setRunning(true); });
-    connect(calculation_, &MainCalculation::progressed, process_, &ProcessPanel::showProgress);
-    connect(calculation_, &MainCalculation::finished, this, [this] {
+    connect(process_, &ProcessPanel::stopClicked, &worker_, &JobWorker::requestStop);
+    connect(&worker_, &JobWorker::started, this, [this] { setRunning(true); });
+    connect(&worker_, &JobWorker::progressed, process_, &ProcessPanel::showProgress);
+    connect(&worker_, &JobWorker::finished, this, [this] {
         setRunning(false);
         showSession();
     });
@@ -222,6 +224,8 @@ void MainWindow::setRunning(bool running) {
         panel->setEnabled(!running);
     forecast_->setRunning(running, session_.baseSource);
     process_->setRunning(running);
+    // The run goes with the options as corrected (a cleared box back at its default): show them.
+    if (running) options_->showOptions(session_.options);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -145,6 +145,7 @@ void ProcessPanel::showProgress(const Progress& progress) {
     cycles_->setText(progress.analysing() ? QStringLiteral("Analizando ...")
                                           : number(progress.cycles()));
     if (progress.bestCount() > 0) reduction_->setText(number(progress.bestCount()));
+    if (progress.imported() > 0) imported_->setText(number(progress.imported()));
     if (progress.conditioned() > 0) {
         conditioned_->setText(number(progress.conditioned()));
         conditionedEuro_->setText(number(int64_t{progress.conditioned()} * kEurosPerBet));

@@ -23,7 +23,8 @@ class ProcessPanel : public QGroupBox {
     explicit ProcessPanel(QWidget* parent = nullptr);
 
     void showCounters(const Session& session);
-    // During a run: bar, cycles ("Analizando ..." while the coverage is built), best list.
+    // During a run: bar, cycles ("Analizando ..." while the coverage is built), best list;
+    // during an import, the bets read so far.
     void showProgress(const Progress& progress);
     void showProgressPercent(int percent);
     // "Ap. Iniciales :" or "Ap. Importadas :" with its figures, by base source.

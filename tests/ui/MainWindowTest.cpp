@@ -486,6 +486,7 @@ void MainWindowTest::calculationFromAnImportedFile() {
     writeFile(files_.filePath("bets.txt").toStdString(), bets);
     chooser_.names = {"bets.txt"};
     press("cmdDesdeFichero");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     QCOMPARE(chooser_.lastTitle, std::string("Abrir Fichero"));
     QCOMPARE(chooser_.lastFilter, 1);
     QVERIFY(boxes_.shown.empty());
@@ -532,6 +533,7 @@ void MainWindowTest::messagesOfTheRunAndTheImportAreShown() {
     writeFile(files_.filePath("empty.txt").toStdString(), "0102\r\n");
     chooser_.names = {"empty.txt"};
     press("cmdDesdeFichero");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     QCOMPARE(boxes_.lastKind(), std::string("warning"));
     QCOMPARE(boxes_.last(), std::string("AVISO : Se han importado 0 apuestas.\r\nEl fichero ha "
                                         "de estar en formato: 010203040506"));
