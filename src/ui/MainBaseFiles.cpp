@@ -15,6 +15,7 @@
 #include "ui/FileChooser.h"
 #include "ui/JobWorker.h"
 #include "ui/MessageBoxes.h"
+#include "ui/UnopenedFileMessages.h"
 
 namespace galopex {
 
@@ -110,11 +111,9 @@ void MainBaseFiles::showSummary() {
     if (writeSummaryReport(session_, path, boxes_)) openInViewer(path);
 }
 
+// The file is written by now; a missing viewer only means the user opens it by hand.
 void MainBaseFiles::openInViewer(const std::string& path) {
-    if (!opener_.open(path))
-        boxes_.error(
-            "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (no se ha podido abrir el visor de "
-            "textos)");
+    if (!opener_.open(path)) boxes_.warning(reportNotShownMessage(path));
 }
 
 }  // namespace galopex

@@ -723,9 +723,18 @@ void MainWindowTest::exportButtonsWriteTheBets() {
     QCOMPARE(readFile(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
     QCOMPARE(boxes_.shown.size(), size_t{2});
 
+    // Written, but no viewer opened it: the user is told where the file is, not of an error.
     opener_.succeeds = false;
     press("cmdVerenBlocdeNotas");
-    QVERIFY(boxes_.last().rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0) == 0);
+    QCOMPARE(boxes_.lastKind(), std::string("warning"));
+    QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("APUESTAS") +
+                                "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
+                                "a mano.");
+    QCOMPARE(readFile(reportPath("APUESTAS")), std::string("010101010102\r\n010101010103\r\n"));
+    press("cmdVerResumen");
+    QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("RESUMEN") +
+                                "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
+                                "a mano.");
 }
 
 void MainWindowTest::summaryIsWrittenAndOpened() {
