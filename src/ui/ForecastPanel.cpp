@@ -45,6 +45,9 @@ ForecastPanel::ForecastPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(buildTools());
     layout->addStretch();
     connect(grid_, &ForecastGridWidget::cellClicked, this, &ForecastPanel::cellClicked);
+    // From the grid, Tab goes to the colocado box under it, then to the grid tools.
+    const QList<QWidget*> order{grid_, colocado_, selectAll_, clearAll_, twins_};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QFrame* ForecastPanel::buildGridPanel() {

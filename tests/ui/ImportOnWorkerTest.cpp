@@ -104,7 +104,7 @@ void ImportOnWorkerTest::importShowsProgressWhileTheFileArrives() {
     QCOMPARE(h.widget<QLineEdit>(QStringLiteral("txtFicheroASCII"))->text(),
              QStringLiteral("lento.txt"));
     QVERIFY(h.widget(QStringLiteral("picFondoVerde"))->isEnabled());
-    QCOMPARE(h.cell(6, 6)->palette().color(QPalette::Window), QColor(192, 0, 0));
+    QCOMPARE(h.cell(6, 6)->palette().color(QPalette::Active, QPalette::Window), QColor(192, 0, 0));
 }
 
 void ImportOnWorkerTest::stopCancelsTheImport() {
@@ -122,7 +122,7 @@ void ImportOnWorkerTest::stopCancelsTheImport() {
     QCOMPARE(h.state.importedCount, 0);
     QCOMPARE(h.text(QStringLiteral("lblApuImportadas")), QStringLiteral("0"));
     QCOMPARE(h.text(QStringLiteral("lblApuestasReduccion")), QStringLiteral("0"));
-    QCOMPARE(h.cell(6, 6)->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(h.cell(6, 6)->palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
     QVERIFY(h.widget(QStringLiteral("picFondoVerde"))->isEnabled());
 }
 

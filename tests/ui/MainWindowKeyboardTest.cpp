@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 
 #include "MainWindowHarness.h"
 #include "core/ReductionOptions.h"
+#include "ui/ForecastGridWidget.h"
 #include "ui/KeyFilters.h"
 #include "ui/QtSpanishTexts.h"
 
@@ -52,6 +54,10 @@ class MainWindowKeyboardTest : public QObject {
     void aBoxTakesNoMoreDigitsThanItsValueHolds_data();
     void aBoxTakesNoMoreDigitsThanItsValueHolds();
     void qtTextsAreSpanish();
+    void theGridIsMarkedFromTheKeyboard();
+    void tabGoesFromTheGridToTheColocadoBox();
+    void aDisabledGridIsGreyed_data();
+    void aDisabledGridIsGreyed();
 };
 
 void MainWindowKeyboardTest::initTestCase() {
@@ -167,6 +173,97 @@ void MainWindowKeyboardTest::qtTextsAreSpanish() {
     for (MenuEntry entry : {Undo, Redo, Cut, Copy, Paste, Delete, SelectAll})
         shown << caption(*menu, entry);
     QCOMPARE(shown, spanish);
+}
+
+void MainWindowKeyboardTest::theGridIsMarkedFromTheKeyboard() {
+    MainWindowHarness h;
+    auto* grid = h.window->findChild<galopex::ForecastGridWidget*>();
+    QVERIFY(grid->focusPolicy() & Qt::TabFocus);
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    // A thick frame shows where the keyboard is.
+    QCOMPARE(h.cell(1, 1)->lineWidth(), 3);
+    QCOMPARE(h.cell(1, 2)->lineWidth(), 1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(h.cell(1, 1)->lineWidth(), 1);
+    QCOMPARE(h.cell(2, 3)->lineWidth(), 3);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(h.cell(2, 3)->palette().color(QPalette::Window), QColor(192, 0, 0));
+    QCOMPARE(h.text(QStringLiteral("lblApuestasPartido_1")), QStringLiteral("1"));
+    QVERIFY(!h.state.baseSaved);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(h.cell(2, 3)->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(h.text(QStringLiteral("lblApuestasPartido_1")), QStringLiteral("0"));
+
+    // The edges hold: far left and far up stay on 01 of race 1; far right and down on 20 of
+    // the colocado.
+    for (int i = 0; i < 30; ++i) QTest::keyClick(grid, Qt::Key_Up);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentPosition(), 1);
+    QCOMPARE(grid->currentHorse(), 1);
+    for (int i = 0; i < 30; ++i) QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(h.text(QStringLiteral("lblApuestasPartido_5")), QStringLiteral("1"));
+    QVERIFY(h.window->session().grid.isMarked(6, 20));
+
+    // The frame goes with the focus.
+    h.widget(QStringLiteral("chkReducirColocado"))->setFocus();
+    QCOMPARE(h.cell(6, 20)->lineWidth(), 1);
+}
+
+void MainWindowKeyboardTest::tabGoesFromTheGridToTheColocadoBox() {
+    MainWindowHarness h;
+    QWidget* grid = h.window->findChild<galopex::ForecastGridWidget*>();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.widget(QStringLiteral("chkReducirColocado")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!h.window->session().options.reduceColocadoChecked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+}
+
+void MainWindowKeyboardTest::aDisabledGridIsGreyed_data() {
+    QTest::addColumn<bool>("duringARun");
+    QTest::newRow("base from a file") << false;
+    QTest::newRow("during a run") << true;
+}
+
+// Greyed like any disabled widget, marked cells darker than the others, while the marks
+// themselves keep their colours for when the grid is enabled again.
+void MainWindowKeyboardTest::aDisabledGridIsGreyed() {
+    QFETCH(bool, duringARun);
+    MainWindowHarness h;
+    auto* marked = h.cell(1, 1);
+    auto* unmarked = h.cell(1, 2);
+    if (duringARun) {
+        for (int p = 1; p <= 5; ++p)
+            for (int horse = 1; horse <= 4; ++horse) h.clickCell(p, horse);
+        h.clickCell(6, 1);
+        h.widget<QComboBox>(QStringLiteral("cboTipoReduccion"))->setCurrentIndex(1);
+        h.press(QStringLiteral("cmdReducir"));
+        QVERIFY(h.window->calculating());
+        unmarked = h.cell(1, 5);
+    } else {
+        h.press(QStringLiteral("optBase_1"));
+        h.writeFile(QStringLiteral("una.txt"), "010203040506\r\n");
+        h.chooser.names = {"una.txt"};
+        QVERIFY(h.pressAndWait(QStringLiteral("cmdDesdeFichero")));
+    }
+    QVERIFY(!marked->isEnabled());
+    const QPalette standard = QApplication::palette();
+    QCOMPARE(marked->palette().color(QPalette::Window),
+             standard.color(QPalette::Disabled, QPalette::Mid));
+    QCOMPARE(unmarked->palette().color(QPalette::Window),
+             standard.color(QPalette::Disabled, QPalette::Window));
+    QCOMPARE(unmarked->palette().color(QPalette::WindowText),
+             standard.color(QPalette::Disabled, QPalette::WindowText));
+    QCOMPARE(marked->palette().color(QPalette::Active, QPalette::Window), QColor(192, 0, 0));
+    QCOMPARE(unmarked->palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
+    QVERIFY(!h.window->findChild<galopex::ForecastGridWidget*>()->isEnabled());
 }
 
 QTEST_MAIN(MainWindowKeyboardTest)

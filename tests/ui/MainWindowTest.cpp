@@ -494,8 +494,11 @@ void MainWindowTest::calculationFromAnImportedFile() {
     QCOMPARE(text("lblApuImportadas"), QStringLiteral("4"));
     QCOMPARE(text("lblApuImportadasEURO"), QStringLiteral("4"));
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("4"));
-    QCOMPARE(widget<QLabel>("lblPartido2_2")->palette().color(QPalette::Window), QColor(192, 0, 0));
-    QCOMPARE(widget<QLabel>("lblPartido6_0")->palette().color(QPalette::Window), QColor(192, 0, 0));
+    // The grid is locked, so greyed; its marks keep the marked colour for an enabled grid.
+    QCOMPARE(widget<QLabel>("lblPartido2_2")->palette().color(QPalette::Active, QPalette::Window),
+             QColor(192, 0, 0));
+    QCOMPARE(widget<QLabel>("lblPartido6_0")->palette().color(QPalette::Active, QPalette::Window),
+             QColor(192, 0, 0));
 
     AppState engineState;
     Session engineSession(engineState);
