@@ -64,7 +64,7 @@ ForecastGridWidget::ForecastGridWidget(QWidget* parent) : QWidget(parent) {
     for (std::string_view title : kRaceLabels)
         columnWidth_ = std::max(columnWidth_, QFontMetrics(bold).horizontalAdvance(
                                                   QString::fromUtf8(title.data(), title.size())) +
-                                                  8);
+                                                  4);
     for (int p = 1; p <= kPositions; ++p) {
         layout->addWidget(makeTitle(p), 0, p - 1);
         for (int h = 1; h <= kHorses; ++h) layout->addWidget(makeCell(p, h), h, p - 1);

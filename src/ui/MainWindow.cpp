@@ -71,12 +71,17 @@ void MainWindow::buildPanels() {
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout;
     forecast_ = new ForecastPanel;
-    // Its width stays put when the base source hides the counts under the grid.
-    forecast_->setFixedWidth(forecast_->sizeHint().width());
+    // The grid's cells have fixed sizes: its panel keeps the width they need.
+    forecast_->setFixedWidth(forecast_->minimumSizeHint().width());
+    // A larger window keeps the two columns together in its middle.
+    columns->addStretch();
     columns->addWidget(forecast_);
-    columns->addWidget(buildRightColumn(), 1);
+    columns->addWidget(buildRightColumn());
+    columns->addStretch();
     commands_ = new CommandsPanel;
     auto* layout = new QVBoxLayout(central);
+    // Narrow margins: the whole window fits a 1024 × 768 screen.
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(columns, 1);
     layout->addWidget(commands_);
     setCentralWidget(central);
@@ -102,7 +107,7 @@ QWidget* MainWindow::buildRightColumn() {
     layout->addWidget(options_);
     layout->addWidget(winning_);
     layout->addWidget(process_);
-    layout->addWidget(summary_, 0, Qt::AlignLeft);
+    process_->placeBesideExports(summary_);
     layout->addStretch();
     return column;
 }

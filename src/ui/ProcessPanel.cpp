@@ -12,6 +12,7 @@
 
 #include "core/Progress.h"
 #include "core/Session.h"
+#include "ui/KeepPlaceWhenHidden.h"
 
 namespace galopex {
 
@@ -25,7 +26,9 @@ QLabel* makeFigure(const char* name) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(100);
+    // 64000000, the largest development, with room to spare.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) +
+                           12);
     return label;
 }
 
@@ -42,6 +45,12 @@ ProcessPanel::ProcessPanel(QWidget* parent) : QGroupBox(QStringLiteral("PROCESO"
     buildProgress();
     buildButtons();
     layout->addStretch();
+    for (QWidget* w : {static_cast<QWidget*>(initialCaption_), static_cast<QWidget*>(initial_),
+                       static_cast<QWidget*>(initialEuro_), static_cast<QWidget*>(importedCaption_),
+                       static_cast<QWidget*>(imported_), static_cast<QWidget*>(importedEuro_),
+                       static_cast<QWidget*>(stop_), static_cast<QWidget*>(saveBets_),
+                       static_cast<QWidget*>(viewBets_)})
+        keepPlaceWhenHidden(w);
     setRunning(false);
 }
 
@@ -120,12 +129,17 @@ void ProcessPanel::buildButtons() {
     viewBets_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     row->addWidget(stop_);
     row->addStretch();
+    besideExports_ = row;
     row->addWidget(saveBets_);
     row->addWidget(viewBets_);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     connect(stop_, &QPushButton::clicked, this, &ProcessPanel::stopClicked);
     connect(saveBets_, &QToolButton::clicked, this, &ProcessPanel::saveBetsClicked);
     connect(viewBets_, &QToolButton::clicked, this, &ProcessPanel::viewBetsClicked);
+}
+
+void ProcessPanel::placeBesideExports(QWidget* widget) {
+    besideExports_->insertWidget(besideExports_->count() - 2, widget);
 }
 
 void ProcessPanel::showCounters(const Session& session) {

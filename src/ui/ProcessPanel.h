@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -30,6 +31,8 @@ class ProcessPanel : public QGroupBox {
     // "Ap. Iniciales :" or "Ap. Importadas :" with its figures, by base source.
     void showSource(int index);
     void setRunning(bool running);
+    // Puts another button of the window in the row of the export buttons.
+    void placeBesideExports(QWidget* widget);
 
   signals:
     void stopClicked();
@@ -63,6 +66,7 @@ class ProcessPanel : public QGroupBox {
     QPushButton* stop_ = nullptr;
     QToolButton* saveBets_ = nullptr;
     QToolButton* viewBets_ = nullptr;
+    QHBoxLayout* besideExports_ = nullptr;
 };
 
 }  // namespace galopex

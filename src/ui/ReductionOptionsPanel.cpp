@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/ReductionOptions.h"
+#include "ui/KeepPlaceWhenHidden.h"
 #include "ui/KeyFilters.h"
 
 namespace galopex {
@@ -101,6 +102,8 @@ void ReductionOptionsPanel::buildSectorsAndCycles() {
     cycles_ = new QCheckBox(QStringLiteral("Activar ciclos"));
     cycles_->setObjectName(QStringLiteral("chkActivarCiclos"));
     cycles_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
+    keepPlaceWhenHidden(sectorsLabel_);
+    keepPlaceWhenHidden(sectors_);
     layout->addWidget(sectorsLabel_, 5, 1);
     layout->addWidget(sectors_, 5, 2);
     layout->addWidget(cycles_, 6, 0, 1, 3);
