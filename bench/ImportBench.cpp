@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/Progress.h"
@@ -65,6 +68,32 @@ void importLargestFile(benchmark::State& run) {
                           static_cast<int64_t>(std::filesystem::file_size(largestFile->path())));
 }
 BENCHMARK(importLargestFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same file through a FIFO: a pipe has no length, so the list grows as lines come.
+void importLargestPipe(benchmark::State& run) {
+    std::string fifo = largestFile->path() + ".fifo";
+    ::mkfifo(fifo.c_str(), 0600);
+    AppState state;
+    Session model(state);
+    Progress progress;
+    SilentNotifier notifier;
+    for (auto _ : run) {
+        std::thread feeder([&] {
+            std::FILE* in = std::fopen(largestFile->path().c_str(), "rb");
+            std::FILE* out = std::fopen(fifo.c_str(), "wb");
+            std::vector<char> block(1 << 20);
+            while (size_t n = std::fread(block.data(), 1, block.size(), in))
+                if (std::fwrite(block.data(), 1, n, out) != n) break;
+            std::fclose(out);
+            std::fclose(in);
+        });
+        benchmark::DoNotOptimize(importAsciiBets(model, fifo, "bench.txt", progress, notifier));
+        feeder.join();
+    }
+    std::filesystem::remove(fifo);
+    run.counters["bets"] = state.importedCount;
+}
+BENCHMARK(importLargestPipe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void writeMillionLines(benchmark::State& run) {
     const int32_t count = 1 << 20;

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/AppState.h"
+#include "files/TempFileRegistry.h"
 #include "ui/DesktopDocumentOpener.h"
 #include "ui/GenericFileChooser.h"
 #include "ui/MainWindow.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    galopex::removeTempFilesOnSignals();
     QApplication::setApplicationName(QStringLiteral("galopex"));
     galopex::installSpanishQtTexts(app);
     galopex::AppState state;
@@ -19,5 +21,8 @@ int main(int argc, char* argv[]) {
     boxes.setParentWindow(&window);
     chooser.setParentWindow(&window);
     window.show();
-    return QApplication::exec();
+    int status = QApplication::exec();
+    // A save cut short as the program closes leaves no temporary file behind.
+    galopex::TempFileRegistry::removeAll();
+    return status;
 }

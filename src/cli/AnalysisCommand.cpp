@@ -19,6 +19,9 @@ namespace galopex {
 int runAnalysisCommand(const std::vector<std::string>& args) {
     CommandLine line("analysis", "el fichero de apuestas", {"--report"}, {"--percent"});
     if (!line.read(args)) return kExitUsage;
+    const std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
+    if (line.overwritesAnInput(path, {line.file()})) return kExitUsage;
+
     AppState state;
     Session session(state);
     ConsoleNotifier notifier;
@@ -31,7 +34,6 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     AnalysisTable table(PositionCounts(state.finalBets, betCount),
                         std::string(1, userDecimalSeparator()));
     if (line.has("--percent")) table.setDisplay(AnalysisDisplay::Percentages);
-    std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
     return writeReport(path, analysisReportText(table), notifier) ? kExitOk : kExitError;
 }
 

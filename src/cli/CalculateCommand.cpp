@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
 #include "cli/ConsoleProgress.h"
+#include "cli/StopLimits.h"
 #include "cli/Usage.h"
 #include "core/WholeNumber.h"
 #include "files/bets/AsciiBetImport.h"
@@ -15,32 +16,6 @@
 
 namespace galopex {
 
-namespace {
-
-// Reads --cycles and --seconds; false after a usage error.
-bool readStopLimits(const CommandLine& line, int64_t& cycles, double& seconds) {
-    if (std::optional<std::string> v = line.value("--cycles")) {
-        std::optional<int64_t> n = parseWholeNumber(*v);
-        if (!n || *n < 1) {
-            line.usageError("--cycles necesita un número entero mayor que 0");
-            return false;
-        }
-        cycles = *n;
-    }
-    if (std::optional<std::string> v = line.value("--seconds")) {
-        char* end = nullptr;
-        double s = std::strtod(v->c_str(), &end);
-        if (v->empty() || *end != '\0' || !(s > 0)) {
-            line.usageError("--seconds necesita un número de segundos mayor que 0");
-            return false;
-        }
-        seconds = s;
-    }
-    return true;
-}
-
-}  // namespace
-
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
                      {"--import", "--stop-by", "--cycles", "--seconds", "--output"});
@@ -48,16 +23,16 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     const std::string stopBy = line.value("--stop-by").value_or("percentage");
     if (stopBy != "percentage" && stopBy != "columns")
         return line.usageError("--stop-by admite percentage o columns");
-    int64_t cycles = 0;  // no cycle limit
-    double seconds = 10.0;
-    if (!readStopLimits(line, cycles, seconds)) return kExitUsage;
+    StopLimits limits;
+    if (!readStopLimits(line, limits)) return kExitUsage;
     const std::optional<std::string> import = line.value("--import");
     const std::string output = *line.value("--output");
+    if (line.overwritesAnInput(output, {line.file(), import})) return kExitUsage;
 
     AppState state;
     Session session(state);
     ConsoleNotifier notifier;
-    ConsoleProgress progress(cycles, seconds);
+    ConsoleProgress progress(limits.cycles, limits.seconds);
     if (!loadCommandBase(session, line.file(), import.has_value(), notifier)) return kExitError;
     session.options.byColumns = stopBy == "columns";
     // A failed import leaves nothing imported; the calculation then says there is nothing.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/SameFile.h"
 #include "cli/Usage.h"
 
 namespace galopex {
@@ -28,14 +29,22 @@ bool CommandLine::read(const std::vector<std::string>& args) {
         usageError(what);
         return false;
     };
+    bool optionsEnded = false;  // after "--" every word is a file name
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (isValued(word)) {
-            if (i + 1 >= args.size()) return refuse("falta el valor de " + word);
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (isValued(word) || isFlag(word))) {
+            if (values_.count(word) || has(word)) return refuse("opción repetida " + word);
+            if (isFlag(word)) {
+                given_.push_back(word);
+                continue;
+            }
+            // An option in place of the value means the value was left out.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                return refuse("falta el valor de " + word);
             values_[word] = args[++i];
-        } else if (isFlag(word)) {
-            given_.push_back(word);
-        } else if (!word.empty() && word[0] == '-') {
+        } else if (!optionsEnded && !word.empty() && word[0] == '-') {
             return refuse("opción desconocida " + word);
         } else if (file_.empty()) {
             file_ = word;
@@ -70,8 +79,19 @@ bool CommandLine::has(const std::string& flag) const {
 }
 
 int CommandLine::usageError(const std::string& what) const {
-    std::cerr << "galopex-cli " << command_ << ": " << what << "\n\n" << usageText();
+    std::cerr << "galopex-cli " << command_ << ": " << what << "\n\n" << usageText(command_);
     return kExitUsage;
+}
+
+bool CommandLine::overwritesAnInput(const std::string& output,
+                                    const std::vector<std::optional<std::string>>& inputs) const {
+    for (const std::optional<std::string>& input : inputs) {
+        if (input && isSameFile(output, *input)) {
+            usageError("el fichero de salida " + output + " es el mismo que " + *input);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string displayName(const std::string& path) {

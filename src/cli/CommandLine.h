@@ -8,7 +8,8 @@
 namespace galopex {
 
 // The words given to one galopex-cli command: one file argument and options, some followed by
-// a value and some standing alone. Wrong words are usage errors.
+// a value and some standing alone; after "--" every word is a file name. Wrong words, a
+// repeated option and a value that is itself an option ("--output --cycles") are usage errors.
 class CommandLine {
   public:
     // `command` names the command in messages; `fileWhat` says what the file argument is
@@ -27,6 +28,10 @@ class CommandLine {
 
     // Prints "galopex-cli <command>: <what>" with the usage text; returns the usage status.
     int usageError(const std::string& what) const;
+    // Whether `output` is the very file of one of the given inputs; prints the usage error
+    // when it is, since writing it would destroy what is being read.
+    bool overwritesAnInput(const std::string& output,
+                           const std::vector<std::optional<std::string>>& inputs) const;
 
   private:
     bool isValued(const std::string& word) const;

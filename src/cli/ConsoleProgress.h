@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "cli/StopLimits.h"
 #include "core/Progress.h"
 
 namespace galopex {
@@ -10,11 +11,9 @@ namespace galopex {
 // Stops a run after a number of completed cycles or a number of seconds, whichever comes first.
 class ConsoleProgress : public Progress {
   public:
+    // `seconds` of kUnlimitedSeconds or more set no time limit.
     ConsoleProgress(int64_t cycleLimit, double seconds)
-        : cycleLimit_(cycleLimit),
-          deadline_(std::chrono::steady_clock::now() +
-                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<double>(seconds))) {}
+        : cycleLimit_(cycleLimit), deadline_(deadlineAfter(seconds)) {}
 
     bool stopRequested() override {
         if (Progress::stopRequested()) return true;
@@ -27,6 +26,14 @@ class ConsoleProgress : public Progress {
     }
 
   private:
+    // Converted only below the limit, where the clock's count cannot overflow.
+    static std::chrono::steady_clock::time_point deadlineAfter(double seconds) {
+        if (!(seconds < kUnlimitedSeconds)) return std::chrono::steady_clock::time_point::max();
+        return std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(seconds));
+    }
+
     int64_t cycleLimit_;
     std::chrono::steady_clock::time_point deadline_;
 };

@@ -42,6 +42,8 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
         return line.usageError("--universe admite total o conditioned");
     const UniverseKind kind =
         universeName == "total" ? UniverseKind::Total : UniverseKind::Conditioned;
+    const std::string path = line.value("--report").value_or(reportPath(kGuaranteesReportName));
+    if (line.overwritesAnInput(path, {line.file(), line.value("--base")})) return kExitUsage;
 
     AppState baseState;
     Session base(baseState);
@@ -72,7 +74,6 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     display.showResults(stats);
 
     std::string error;
-    std::string path = line.value("--report").value_or(reportPath("GARANTIAS"));
     if (!writeGuaranteeReport(path, display, stats, error)) {
         std::cerr << kGuaranteeReportFailure << " (" << error << ")\n";
         return kExitError;

@@ -23,7 +23,7 @@ bool generate(AppState& state, const LoadedSystem& system, const ForecastGrid& g
     try {
         return produceOwnSystem(state, system, grid, notifier);
     } catch (const std::bad_alloc&) {
-        notifier.error("ERROR: memoria insuficiente para generar el Sistema Propio");
+        notifier.error(kOwnSystemMemoryMessage);
         return false;
     }
 }
@@ -33,6 +33,8 @@ bool generate(AppState& state, const LoadedSystem& system, const ForecastGrid& g
 int runOwnSystemCommand(const std::vector<std::string>& args) {
     CommandLine line("own-system", "el fichero del sistema", {"--base", "--output"});
     if (!line.read(args, {"--base", "--output"})) return kExitUsage;
+    if (line.overwritesAnInput(*line.value("--output"), {line.file(), line.value("--base")}))
+        return kExitUsage;
 
     AppState state;
     Session session(state);

@@ -21,6 +21,8 @@ int runScrutinyCommand(const std::vector<std::string>& args) {
     std::string problem;
     std::optional<WinningColumn> winning = parseWinningColumn(*line.value("--winning"), problem);
     if (!winning) return line.usageError("--winning: " + problem);
+    const std::string path = line.value("--report").value_or(reportPath(kPrizesReportName));
+    if (line.overwritesAnInput(path, {line.file()})) return kExitUsage;
 
     AppState state;
     Session session(state);
@@ -34,7 +36,6 @@ int runScrutinyCommand(const std::vector<std::string>& args) {
     for (const std::string& line : prizeSummaryLines(result.betCount(), result.counts))
         std::cout << line << '\n';
 
-    std::string path = line.value("--report").value_or(reportPath(kPrizesReportName));
     return writeReport(path, prizesReportText(result), notifier) ? kExitOk : kExitError;
 }
 

@@ -18,6 +18,8 @@ int runSummaryCommand(const std::vector<std::string>& args) {
     CommandLine line("summary", "el fichero BASE", {"--import", "--report"});
     if (!line.read(args)) return kExitUsage;
     const std::optional<std::string> import = line.value("--import");
+    const std::string path = line.value("--report").value_or(reportPath("RESUMEN"));
+    if (line.overwritesAnInput(path, {line.file(), import})) return kExitUsage;
 
     AppState state;
     Session session(state);
@@ -28,7 +30,6 @@ int runSummaryCommand(const std::vector<std::string>& args) {
     if (import && !importAsciiBets(session, *import, displayName(*import), progress, notifier))
         return kExitError;
 
-    std::string path = line.value("--report").value_or(reportPath("RESUMEN"));
     if (!writeSummaryReport(session, path, notifier)) return kExitError;
     std::cout << path << '\n';
     return kExitOk;

@@ -4,7 +4,12 @@
 
 namespace galopex {
 
+// The usage of every command.
 std::string usageText();
+// The usage of one command ("calculate", ...); the whole text for an unknown one.
+std::string usageText(const std::string& command);
+// Whether `word` names a command.
+bool isCommand(const std::string& word);
 
 // Exit statuses of galopex-cli.
 constexpr int kExitOk = 0;

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/SystemErrorText.h"
+#include "files/SaveTarget.h"
+#include "files/TempFileRegistry.h"
+
 namespace galopex {
 
 namespace {
@@ -26,18 +30,39 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-}  // namespace
+// A descriptor the process already holds: what was printed before goes out first.
+bool writeToDescriptor(int fd, const std::string& bytes, std::string& error) {
+    std::fflush(nullptr);
+    if (writeAll(fd, bytes)) return true;
+    error = systemErrorText(errno);
+    return false;
+}
 
-bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
-    std::filesystem::path target(path);
-    std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                          target.filename().string() + ".XXXXXX";
+// A device or FIFO is written in place: replacing it would put a plain file where it stood.
+bool writeToStream(const std::string& path, const std::string& bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && writeAll(fd, bytes);
+    int savedErrno = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) error = systemErrorText(savedErrno);
+    return ok;
+}
+
+bool writeBeside(const std::string& path, const std::string& bytes, std::string& error) {
+    // A short name of its own, not the target's name with more added: a target name of the
+    // longest legal length still leaves room for it.
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::string pattern =
+        (folder.empty() ? std::string(".") : folder.string()) + "/.galopex-XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = systemErrorText(errno);
         return false;
     }
+    int slot = TempFileRegistry::add(pattern.c_str());
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     // Keep the permissions an existing file had; a new file gets the usual 0644 less umask.
@@ -64,9 +89,29 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, std::
     }
     if (!ok) {
         ::unlink(pattern.c_str());
-        error = std::strerror(savedErrno);
+        error = systemErrorText(savedErrno);
     }
+    TempFileRegistry::drop(slot);
     return ok;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
+    SaveTarget target;
+    if (!resolveSaveTarget(path, target)) {
+        error = systemErrorText(errno);
+        return false;
+    }
+    switch (target.kind) {
+        case SaveTarget::Kind::Descriptor:
+            return writeToDescriptor(target.descriptor, bytes, error);
+        case SaveTarget::Kind::Stream:
+            return writeToStream(target.path, bytes, error);
+        case SaveTarget::Kind::File:
+            break;
+    }
+    return writeBeside(target.path, bytes, error);
 }
 
 }  // namespace galopex

@@ -7,6 +7,9 @@ namespace galopex {
 class GuaranteeDisplay;
 struct GuaranteeStats;
 
+// The report name of "GALOPEX_GARANTIAS.txt".
+inline constexpr const char* kGuaranteesReportName = "GARANTIAS";
+
 // The start of the message shown when the report cannot be written or opened.
 inline constexpr const char* kGuaranteeReportFailure =
     "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS";

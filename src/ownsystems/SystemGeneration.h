@@ -18,6 +18,10 @@ bool checkSystemShape(const LoadedSystem& system, const ForecastGrid& grid, Noti
 // have the system's shape. Throws std::bad_alloc, leaving the previous final list.
 bool generateOwnSystem(AppState& state, const LoadedSystem& system, const ForecastGrid& grid);
 
+// What the user is told when the generated system does not fit in memory.
+inline constexpr const char* kOwnSystemMemoryMessage =
+    "ERROR: memoria insuficiente para generar el Sistema Propio";
+
 // What the window's print, save and view buttons do before giving the system out: refuse an
 // empty system, check the shape, generate. Returns false after telling the user.
 bool produceOwnSystem(AppState& state, const LoadedSystem& system, const ForecastGrid& grid,

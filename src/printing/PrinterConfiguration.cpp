@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/AppState.h"
-#include "core/WholeNumber.h"
 #include "files/AtomicFile.h"
 #include "files/reports/ReportFile.h"
+#include "printing/PrintOffsets.h"
 
 namespace galopex {
 
@@ -43,14 +42,6 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-std::optional<int32_t> offsetValue(std::string_view line) {
-    std::optional<int64_t> value = parseWholeNumber(line);
-    if (!value || *value < std::numeric_limits<int32_t>::min() ||
-        *value > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(*value);
-}
-
 std::string offsetText(int32_t value) {
     return (value < 0 ? "" : " ") + std::to_string(value) + " ";
 }
@@ -75,10 +66,10 @@ void readPrinterConfiguration(AppState& state, const std::string& path) {
     std::vector<std::string_view> lines = linesOf(text);
     // Both lines are read before either value is taken.
     if (lines.size() < 2) return;
-    std::optional<int32_t> top = offsetValue(lines[0]);
+    std::optional<int32_t> top = parseOffset(lines[0]);
     if (!top) return;
     state.reverseTop = *top;
-    if (std::optional<int32_t> left = offsetValue(lines[1])) state.reverseLeft = *left;
+    if (std::optional<int32_t> left = parseOffset(lines[1])) state.reverseLeft = *left;
 }
 
 void writePrinterConfiguration(const AppState& state, const std::string& path) {

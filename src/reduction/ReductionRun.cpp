@@ -2,12 +2,24 @@
 
 #include <cmath>
 #include <cstring>
-#include <numeric>
 
 #include "core/Progress.h"
+#include "reduction/CorvixRules.h"
 #include "reduction/PickStep.h"
+#include "reduction/VestaRules.h"
 
 namespace galopex {
+
+namespace {
+
+std::unique_ptr<ReductorRules> rulesOf(AppState& state, const ReductionSettings& settings,
+                                       const DevelopmentShape& shape, int32_t disorder) {
+    if (settings.reductor == Reductor::Corvix)
+        return std::make_unique<CorvixRules>(state, shape, settings.sectors);
+    return std::make_unique<VestaRules>(disorder);
+}
+
+}  // namespace
 
 ReductionRun::ReductionRun(AppState& state, const ReductionSettings& settings, int32_t disorder,
                            Progress& progress)
@@ -16,8 +28,8 @@ ReductionRun::ReductionRun(AppState& state, const ReductionSettings& settings, i
       progress_(progress),
       shape_(state.horsesPerPosition),
       coverage_(state_, shape_, settings.radius),
-      n_(state.conditionedCount),
-      disorder_(disorder) {}
+      rules_(rulesOf(state, settings, shape_, disorder)),
+      n_(state.conditionedCount) {}
 
 ReductionOutcome ReductionRun::run() {
     state_.coverTable.assign(static_cast<size_t>(shape_.total()), 0);
@@ -25,7 +37,6 @@ ReductionOutcome ReductionRun::run() {
     bool built = coverage_.build(progress_);
     progress_.setAnalysing(false);
     if (!built) return {};
-    if (corvix()) disorder_ = n_ / 10 - 1;
     progress_.setPercent(0);
     coverage_.save();
     computeRowAddresses();
@@ -47,21 +58,17 @@ void ReductionRun::computeRowAddresses() {
 bool ReductionRun::runCycle() {
     const bool upward = settings_.mode == ScanMode::Low;
     PickStep step(state_.scanOrder, rowAddress_, state_.coverTable, n_, settings_.mode);
-    ScanPosition at{upward ? 1 : n_, firstPickValue_};
+    ScanPosition at{upward ? 1 : n_, rules_->firstPickTarget()};
     int64_t coveredTotal = 0;
     cycleList_.clear();
     picked_ = 0;
     coverage_.startCycle();
     for (;;) {
-        int64_t t = threshold_.value();
-        Pick pick = step.pick(at, corvix() ? &t : nullptr);
+        Pick pick = step.pick(at, rules_->pickThreshold());
         coveredTotal += pick.value;
         if (firstPickOfRun_) {
             firstPickOfRun_ = false;
-            if (corvix())
-                threshold_.setFromFirstPick(coveredTotal);
-            else
-                firstPickValue_ = coveredTotal;
+            rules_->firstPickCovered(coveredTotal);
         }
         const uint8_t* bet = state_.conditionedBets.row(pick.row);
         coverage_.coverAround(bet);
@@ -86,25 +93,12 @@ ReductionRun::CycleEnd ReductionRun::endCycle() {
     progress_.cycleCompleted(cycles_);
     if (picked_ < bestCount_) {
         storeBest();
-        if (corvix()) {
-            resetScanOrder();
-            moveBestToFront();
-        }
+        if (rules_->newBestStored(bestCount_)) computeRowAddresses();
         if (picked_ == 1) return CycleEnd::Return;
         if (settings_.byColumns && picked_ <= settings_.columns) return CycleEnd::Return;
     }
     coverage_.restore();
-    int32_t k = disorder_;
-    if (corvix()) {
-        k = threshold_.belowMaximum() ? bestCount_ - 1 : n_ / 10 - 1;
-        disorder_ = k;
-        if (++sector_ > settings_.sectors) {
-            resetScanOrder();
-            sector_ = 1;
-            threshold_.lower();
-        }
-    }
-    shuffle(k);
+    shuffle(rules_->disorderAfterCycle(bestCount_));
     return settings_.cycles ? CycleEnd::Continue : CycleEnd::Return;
 }
 
@@ -113,28 +107,6 @@ void ReductionRun::storeBest() {
     bestCount_ = picked_;
     state_.finalBets.allocate(picked_);
     std::memcpy(state_.finalBets.row(1), cycleList_.data(), cycleList_.size());
-}
-
-void ReductionRun::resetScanOrder() {
-    std::iota(state_.scanOrder.begin() + 1, state_.scanOrder.begin() + n_ + 1, 1);
-}
-
-void ReductionRun::moveBestToFront() {
-    // Rows are matched by development address; a bet picked twice moves once.
-    std::vector<uint8_t> placed(static_cast<size_t>(shape_.total()), 0);
-    BetList reordered;
-    reordered.allocate(n_);
-    int32_t next = 1;
-    auto take = [&](const uint8_t* bet) {
-        uint8_t& flag = placed[static_cast<size_t>(shape_.address(bet))];
-        if (flag) return;
-        flag = 1;
-        reordered.setRow(next++, bet);
-    };
-    for (int32_t k = 1; k <= bestCount_; ++k) take(state_.finalBets.row(k));
-    for (int32_t b = 1; b <= n_; ++b) take(state_.conditionedBets.row(b));
-    state_.conditionedBets = std::move(reordered);
-    computeRowAddresses();
 }
 
 void ReductionRun::shuffle(int32_t k) {

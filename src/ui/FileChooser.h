@@ -1,10 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
-namespace galopex {
+#include "core/AppState.h"
 
-struct AppState;
+namespace galopex {
 
 // The generic open and save dialogs as the main window uses them. Each call sets
 // fileDialogDir (to the folder the dialog starts in), fileDialogDrive and an empty
@@ -20,5 +21,11 @@ class FileChooser {
     virtual std::string chooseFileToSave(AppState& state, const std::string& title,
                                          const std::string& proposedName) = 0;
 };
+
+// The file a dialog chose: fileDialogName in the folder it left in fileDialogDir.
+inline std::string chosenFilePath(const AppState& state) {
+    if (state.fileDialogDir.empty()) return state.fileDialogName;
+    return (std::filesystem::path(state.fileDialogDir) / state.fileDialogName).string();
+}
 
 }  // namespace galopex

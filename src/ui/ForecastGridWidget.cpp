@@ -11,6 +11,7 @@
 
 #include "core/ForecastGrid.h"
 #include "core/RaceLabels.h"
+#include "ui/EditorControls.h"
 
 namespace galopex {
 
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int kCellHeight = 19;
 const char* const kCellProperty = "forecastCell";
-
-void paint(QLabel* label, const QColor& background, const QColor& text) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
-}
 
 // Disabled, a cell is greyed as Qt greys a disabled widget; a marked cell stays darker than an
 // unmarked one, so a locked forecast can still be read.
@@ -90,7 +84,7 @@ QLabel* ForecastGridWidget::makeCell(int p, int h) {
     cell->setFrameShape(QFrame::Box);
     cell->setAutoFillBackground(true);
     cell->setProperty(kCellProperty, p * 100 + h);
-    paint(cell, kUnselectedBackground, kUnselectedText);
+    paintLabel(cell, kUnselectedBackground, kUnselectedText);
     greyWhenDisabled(cell, false);
     cell->installEventFilter(this);
     cells_[p][h] = cell;
@@ -119,9 +113,9 @@ void ForecastGridWidget::showMarks(const ForecastGrid& grid) {
     for (int p = 1; p <= kPositions; ++p)
         for (int h = 1; h <= kHorses; ++h) {
             if (grid.isMarked(p, h))
-                paint(cells_[p][h], kSelectedBackground, kSelectedText);
+                paintLabel(cells_[p][h], kSelectedBackground, kSelectedText);
             else
-                paint(cells_[p][h], kUnselectedBackground, kUnselectedText);
+                paintLabel(cells_[p][h], kUnselectedBackground, kUnselectedText);
             greyWhenDisabled(cells_[p][h], grid.isMarked(p, h));
         }
 }

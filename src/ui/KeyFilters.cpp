@@ -63,10 +63,12 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (movesOnly(key)) return false;
     // Enter comes as the keypad's Enter too; both type a carriage return.
-    QChar typed = key.text().at(0);
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) typed = QChar(kCarriageReturn);
+    QChar character = key.text().at(0);
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        character = QChar(kCarriageReturn);
     const auto* box = qobject_cast<const QLineEdit*>(watched);
-    const Verdict verdict = judge(typed, box == nullptr || box->text().isEmpty());
+    const Verdict verdict = judge(character, box == nullptr || box->text().isEmpty());
+    emit typed();
     if (verdict == Verdict::DropWithBeep) refuse();
     return verdict != Verdict::Accept;
 }

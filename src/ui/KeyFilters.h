@@ -34,6 +34,8 @@ class NumericKeyFilter : public QObject {
     void refuse();
 
   signals:
+    // A character key was pressed in the box, whether it was accepted or refused.
+    void typed();
     // A character was refused with a beep.
     void refused();
 

@@ -15,7 +15,7 @@
 #include "ui/FileChooser.h"
 #include "ui/JobWorker.h"
 #include "ui/MessageBoxes.h"
-#include "ui/UnopenedFileMessages.h"
+#include "ui/ReportViewer.h"
 
 namespace galopex {
 
@@ -42,9 +42,7 @@ MainBaseFiles::MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser&
       worker_(worker) {}
 
 std::string MainBaseFiles::chosenPath() const {
-    const AppState& state = session_.state();
-    if (state.fileDialogDir.empty()) return state.fileDialogName;
-    return (std::filesystem::path(state.fileDialogDir) / state.fileDialogName).string();
+    return chosenFilePath(session_.state());
 }
 
 void MainBaseFiles::saveBase() {
@@ -101,19 +99,13 @@ void MainBaseFiles::viewBets() {
         boxes_.error(problem);
         return;
     }
-    const std::string path = reportPath("APUESTAS");
-    if (writeReport(path, betLinesText(state.finalBets, session_.reductionShown), boxes_))
-        openInViewer(path);
+    showReport(reportPath("APUESTAS"), betLinesText(state.finalBets, session_.reductionShown),
+               boxes_, opener_);
 }
 
 void MainBaseFiles::showSummary() {
     const std::string path = reportPath("RESUMEN");
-    if (writeSummaryReport(session_, path, boxes_)) openInViewer(path);
-}
-
-// The file is written by now; a missing viewer only means the user opens it by hand.
-void MainBaseFiles::openInViewer(const std::string& path) {
-    if (!opener_.open(path)) boxes_.warning(reportNotShownMessage(path));
+    if (writeSummaryReport(session_, path, boxes_)) openReport(path, boxes_, opener_);
 }
 
 }  // namespace galopex

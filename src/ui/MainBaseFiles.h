@@ -35,7 +35,6 @@ class MainBaseFiles : public QObject {
   private:
     // The chosen file: fileDialogName in the folder the dialog left in fileDialogDir.
     std::string chosenPath() const;
-    void openInViewer(const std::string& path);
 
     Session& session_;
     MessageBoxes& boxes_;

@@ -2,23 +2,34 @@
 
 #include <QWidget>
 
+#include "core/DecimalSeparator.h"
 #include "core/Session.h"
+#include "ui/AnalysisWindow.h"
 #include "ui/AuthorDialog.h"
+#include "ui/FiltersDialog.h"
+#include "ui/GuaranteesWindow.h"
 #include "ui/HelpActions.h"
 #include "ui/MessageBoxes.h"
+#include "ui/OwnSystemsWindow.h"
+#include "ui/PrintWindow.h"
+#include "ui/ScrutinyWindow.h"
+#include "ui/TwinsDialog.h"
 
 namespace galopex {
 
-MainOtherWindows::MainOtherWindows(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
-                                   QWidget* window)
-    : QObject(window), session_(session), boxes_(boxes), opener_(opener), window_(window) {}
-
-void MainOtherWindows::windowNotAvailable() {
-    boxes_.information("GALOPEX", "Esta ventana estará disponible en una próxima versión.");
-}
+MainOtherWindows::MainOtherWindows(Session& session, MessageBoxes& boxes, FileChooser& chooser,
+                                   DocumentOpener& opener, QWidget* window)
+    : QObject(window),
+      session_(session),
+      boxes_(boxes),
+      chooser_(chooser),
+      opener_(opener),
+      window_(window),
+      decimalSeparator_(userDecimalSeparator()) {}
 
 void MainOtherWindows::openFilters() {
-    windowNotAvailable();
+    FiltersDialog filters(session_, boxes_, window_);
+    filters.exec();
     // The conditions may have changed in the hub.
     session_.state().baseSaved = false;
     emit sessionChanged();
@@ -26,22 +37,51 @@ void MainOtherWindows::openFilters() {
 
 void MainOtherWindows::openTwins() {
     session_.state().conditions.filterActive[kTwinsSwitch] = 1;
-    windowNotAvailable();
+    TwinsDialog twins(session_, TwinsDialog::Target::General, window_);
+    twins.exec();
+    // The pairs may have changed: closing the program asks about saving the base.
+    session_.state().baseSaved = false;
     emit sessionChanged();
 }
 
-void MainOtherWindows::openOnFinalList() {
-    if (std::string problem = session_.handOverFinalList(); !problem.empty()) {
-        boxes_.error(problem);
-        return;
-    }
-    windowNotAvailable();
+bool MainOtherWindows::handOverFinalList() {
+    std::string problem = session_.handOverFinalList();
+    if (!problem.empty()) boxes_.error(problem);
+    return problem.empty();
+}
+
+void MainOtherWindows::openGuarantees() {
+    if (!handOverFinalList()) return;
+    GuaranteesWindow guarantees(session_, boxes_, opener_, decimalSeparator_, window_);
+    guarantees.exec();
+}
+
+void MainOtherWindows::openScrutiny() {
+    if (!handOverFinalList()) return;
+    ScrutinyWindow scrutiny(session_, boxes_, opener_, window_);
+    scrutiny.exec();
+    // The winning column chosen there is the main window's now.
+    emit sessionChanged();
+}
+
+void MainOtherWindows::openPrint() {
+    if (!handOverFinalList()) return;
+    PrintWindow print(session_, boxes_, chooser_, window_);
+    print.exec();
+}
+
+void MainOtherWindows::openAnalysis() {
+    if (!handOverFinalList()) return;
+    AnalysisWindow analysis(session_, boxes_, opener_, decimalSeparator_, window_);
+    analysis.exec();
 }
 
 void MainOtherWindows::openOwnSystems() {
     if (!session_.enterOwnSystems(boxes_)) return;
     emit sessionChanged();
-    windowNotAvailable();
+    OwnSystemsWindow ownSystems(session_, boxes_, chooser_, opener_, window_);
+    ownSystems.exec();
+    emit sessionChanged();
 }
 
 void MainOtherWindows::openHelp() {

@@ -23,7 +23,6 @@ namespace galopex {
 
 namespace {
 
-const char* const kEdition = "Profesional";
 const char* const kLeaveUnsaved =
     "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?";
 
@@ -33,11 +32,12 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
                        DocumentOpener& opener, QWidget* parent)
     : QMainWindow(parent), state_(state), session_(state), boxes_(boxes), worker_(boxes) {
     setObjectName(QStringLiteral("frmPrincipal"));
-    setWindowTitle(QStringLiteral("GALOPEX %1 %2")
-                       .arg(QString::fromUtf8(kEdition), QString::fromUtf8(kProgramVersion)));
+    setWindowTitle(
+        QStringLiteral("GALOPEX %1 %2")
+            .arg(QString::fromUtf8(kProgramEdition), QString::fromUtf8(kProgramVersion)));
     calculation_ = new MainCalculation(session_, boxes_, worker_, this);
     files_ = new MainBaseFiles(session_, boxes_, chooser, opener, worker_, this);
-    others_ = new MainOtherWindows(session_, boxes_, opener, this);
+    others_ = new MainOtherWindows(session_, boxes_, chooser, opener, this);
     startUp();
     buildPanels();
     connectForecast();

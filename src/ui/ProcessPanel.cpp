@@ -8,17 +8,15 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "ui/KeepPlaceWhenHidden.h"
+#include "ui/ProgressBar.h"
 
 namespace galopex {
 
 namespace {
-
-constexpr int kBarHeight = 14;
 
 QLabel* makeFigure(const char* name) {
     auto* label = new QLabel(QStringLiteral("0"));
@@ -98,19 +96,8 @@ void ProcessPanel::buildCounters() {
 }
 
 void ProcessPanel::buildProgress() {
-    auto* background = new QFrame;
-    background->setObjectName(QStringLiteral("picFondoProgressBar"));
-    background->setFrameShape(QFrame::Panel);
-    background->setFrameShadow(QFrame::Sunken);
-    background->setFixedSize(kProgressWidth + 4, kBarHeight + 4);
-    bar_ = new QLabel(background);
-    bar_->setObjectName(QStringLiteral("lblProgressBar"));
-    bar_->setAutoFillBackground(true);
-    QPalette palette = bar_->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 160));
-    bar_->setPalette(palette);
-    bar_->setGeometry(2, 2, 0, kBarHeight);
-    static_cast<QVBoxLayout*>(layout())->addWidget(background);
+    bar_ = new ProgressBar(kProgressWidth);
+    static_cast<QVBoxLayout*>(layout())->addWidget(bar_);
 }
 
 void ProcessPanel::buildButtons() {
@@ -167,8 +154,7 @@ void ProcessPanel::showProgress(const Progress& progress) {
 }
 
 void ProcessPanel::showProgressPercent(int percent) {
-    const int clamped = std::clamp(percent, 0, 100);
-    bar_->resize(kProgressWidth * clamped / 100, kBarHeight);
+    bar_->showPercent(percent);
 }
 
 void ProcessPanel::showSource(int index) {

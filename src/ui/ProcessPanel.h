@@ -12,6 +12,7 @@ namespace galopex {
 
 class Session;
 class Progress;
+class ProgressBar;
 
 // "PROCESO": the counters with their prices, the progress bar, the stop button and the two
 // export buttons. It shows the session's counters and, during a run, what the run reports.
@@ -62,7 +63,7 @@ class ProcessPanel : public QGroupBox {
     QLabel* cycles_ = nullptr;
     QLabel* initialCaption_ = nullptr;
     QLabel* importedCaption_ = nullptr;
-    QLabel* bar_ = nullptr;
+    ProgressBar* bar_ = nullptr;
     QPushButton* stop_ = nullptr;
     QToolButton* saveBets_ = nullptr;
     QToolButton* viewBets_ = nullptr;

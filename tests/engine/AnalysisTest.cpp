@@ -11,7 +11,6 @@
 #include "checking/AnalysisReport.h"
 #include "checking/ListToCheck.h"
 #include "checking/PairCounts.h"
-#include "checking/PercentText.h"
 #include "core/Session.h"
 #include "files/reports/ReportFile.h"
 
@@ -22,36 +21,6 @@ namespace fs = std::filesystem;
 
 using test::fileBytes;
 using test::fixture;
-
-struct PercentCase {
-    int32_t count, total;
-    const char* text;
-};
-
-TEST(PercentText, RoundsToTwoDecimalsHalvesToEvenWithoutTrailingZeros) {
-    const PercentCase cases[] = {
-        {1, 1, "100 %"},
-        {3, 8, "37,5 %"},
-        {1, 16, "6,25 %"},
-        {1, 3, "33,33 %"},
-        {2, 3, "66,67 %"},
-        {1, 7, "14,29 %"},
-        {1, 800, "0,12 %"},
-        {3, 800, "0,38 %"},
-        {1, 160, "0,62 %"},
-        {57, 20000, "0,28 %"},
-        {1, 10, "10 %"},
-        {1, 20000, "0 %"},
-        {3, 20000, "0,02 %"},
-        {0, 5, "0 %"},
-        {1, 0, ""},
-        {-1, 5, ""},
-        {2147483647, 2147483647, "100 %"},
-    };
-    for (const PercentCase& c : cases)
-        EXPECT_EQ(percentText(c.count, c.total, ","), c.text) << c.count << " / " << c.total;
-    EXPECT_EQ(percentText(3, 8, "."), "37.5 %");
-}
 
 class Analysis : public ::testing::Test {
   protected:
@@ -117,20 +86,6 @@ TEST_F(Analysis, WritesTheReportInItsDisplayModeByteForByte) {
     ASSERT_TRUE(writeReport(path.string(), analysisReportText(t), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("analysis_percent.txt")));
     fs::remove(path);
-}
-
-TEST(AnalysisCounts, IgnoreCellsThatHoldNoHorse) {
-    BetList list;
-    list.allocate(2);
-    const uint8_t bets[2][6] = {{0, 21, 255, 4, 0, 6}, {1, 2, 3, 4, 25, 6}};
-    list.setRow(1, bets[0]);
-    list.setRow(2, bets[1]);
-    PositionCounts counts(list, 2);
-    EXPECT_EQ(counts.count(4, 4), 2);
-    EXPECT_EQ(counts.count(6, 6), 2);
-    EXPECT_EQ(counts.count(1, 1), 1);
-    EXPECT_TRUE(PairCounts(list, 2).lines().empty());
-    EXPECT_EQ(PositionCounts(list, 99).betCount(), 2);
 }
 
 }  // namespace

@@ -147,16 +147,18 @@ TEST_F(AsciiBetImport, ShortLineEndsGrowTheList) {
 TEST_F(AsciiBetImport, StopsAtTheLimit) {
     const std::string line = "010203040506\r\n";
     struct Case {
+        const char* name;
         int lines;
         int32_t imported;
         std::vector<std::string> warnings;
     };
     // The limit is announced when a bet beyond it is met; a short last line is no bet.
-    for (const Case& c : std::vector<Case>{{2, 2, {}},
-                                           {3, 3, {}},
-                                           {4, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}},
-                                           {40, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}}}) {
-        SCOPED_TRACE(c.lines);
+    for (const Case& c :
+         std::vector<Case>{{"below the limit", 2, 2, {}},
+                           {"at the limit", 3, 3, {}},
+                           {"one beyond", 4, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}},
+                           {"far beyond", 40, 3, {"SOLO SE PUEDEN IMPORTAR 3 APUESTAS"}}}) {
+        SCOPED_TRACE(c.name);
         clearMessages();
         std::string file;
         for (int i = 0; i < c.lines; ++i) file += line;
@@ -263,7 +265,8 @@ TEST_F(AsciiBetImport, MissingFileIsAnError) {
     session.clickCell(2, 3);
     EXPECT_FALSE(importAsciiBets(session, "/nonexistent/galopex/apuestas.txt", "apuestas.txt",
                                  progress, notifier));
-    EXPECT_EQ(notifier.errors, std::vector<std::string>{kFailure + "No such file or directory)"});
+    EXPECT_EQ(notifier.errors,
+              std::vector<std::string>{kFailure + "No existe el fichero o la carpeta)"});
     EXPECT_TRUE(markedCells().empty());
     EXPECT_EQ(state.totalDev, 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BetListFiles.h"
 #include "RecordingNotifier.h"
 #include "core/AppState.h"
 #include "files/bets/BetLines.h"
@@ -16,19 +17,8 @@ namespace galopex {
 namespace {
 
 namespace fs = std::filesystem;
-
-BetList listOf(const std::vector<std::array<uint8_t, kPositions>>& bets) {
-    BetList list;
-    list.allocate(static_cast<int64_t>(bets.size()));
-    for (size_t k = 0; k < bets.size(); ++k)
-        list.setRow(static_cast<int64_t>(k + 1), bets[k].data());
-    return list;
-}
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::contentOf;
+using test::listOf;
 
 TEST(BetLines, LineHasTwoDigitsPerHorse) {
     const uint8_t first[] = {1, 2, 3, 4, 5, 6};
@@ -43,55 +33,6 @@ TEST(BetLines, TextEndsEveryLineWithCrLf) {
     EXPECT_EQ(betLinesText(list, 3).size(), 3u * 14);
     EXPECT_EQ(betLinesText(list, 0), "");
     EXPECT_EQ(betLinesText(list, 5), betLinesText(list, 3));  // never beyond the list
-}
-
-class BetLinesSave : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        state.finalBets =
-            listOf({{1, 2, 3, 4, 5, 6}, {20, 19, 18, 17, 16, 15}, {7, 7, 7, 7, 7, 7}});
-        state.totalDev = 64;
-    }
-    void TearDown() override { fs::remove(path); }
-
-    AppState state;
-    test::RecordingNotifier notifier;
-    fs::path path =
-        fs::temp_directory_path() /
-        ("galopex-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()) + ".txt");
-};
-
-TEST_F(BetLinesSave, WritesTheShownBets) {
-    ASSERT_TRUE(saveBetLines(state, 2, path.string(), notifier));
-    EXPECT_EQ(contentOf(path), "010203040506\r\n201918171615\r\n");
-    EXPECT_TRUE(notifier.errors.empty());
-}
-
-TEST_F(BetLinesSave, RefusesWhenThereIsNothingToSave) {
-    struct Case {
-        int32_t totalDev;
-        int32_t shown;
-        std::string error;
-    };
-    for (const Case& c : std::vector<Case>{{0, 3, "ERROR: Apuestas TOTALES igual a 0."},
-                                           {0, 0, "ERROR: Apuestas TOTALES igual a 0."},
-                                           {64, 0, "ERROR: No hay apuestas generadas"}}) {
-        SCOPED_TRACE(c.error);
-        notifier.errors.clear();
-        state.totalDev = c.totalDev;
-        EXPECT_FALSE(saveBetLines(state, c.shown, path.string(), notifier));
-        EXPECT_EQ(notifier.errors, std::vector<std::string>{c.error});
-        EXPECT_FALSE(fs::exists(path));
-    }
-}
-
-TEST_F(BetLinesSave, MissingFolderLeavesNoFile) {
-    fs::path target = path.parent_path() / "galopex-no-such-folder" / "apuestas.txt";
-    EXPECT_FALSE(saveBetLines(state, 3, target.string(), notifier));
-    EXPECT_EQ(notifier.errors, std::vector<std::string>{"ERROR AL GUARDAR EL FICHERO, FICHERO NO "
-                                                        "GUARDADO (No such file or directory)"});
-    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 }  // namespace

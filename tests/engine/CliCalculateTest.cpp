@@ -55,33 +55,31 @@ TEST_F(CliCalculate, ErrorsPrintNothingOnStandardOutputAndWriteNoFile) {
     fs::path empty = dir / "vacio.txt";
     { std::ofstream(empty) << ""; }
     struct Case {
+        const char* name;
         std::string args;
         int status;
         std::string message;
     } cases[] = {
-        {"calculate '" + notXml.string() + "' --output '" + output + "'", 1,
+        {"base is no XML", "calculate '" + notXml.string() + "' --output '" + output + "'", 1,
          "FICHERO : Error al abrir el fichero."},
-        {"calculate '" + kExamples + "/filtros_para_sistema.xml' --import '" + empty.string() +
+        {"empty import",
+         "calculate '" + kExamples + "/filtros_para_sistema.xml' --import '" + empty.string() +
              "' --output '" + output + "'",
          1, "ERROR: Apuestas del sistema TOTAL igual a 0."},
-        {"calculate '" + kExamples + "/modesta_con_filtros.xml'", 2, "--output"},
-        {"calculate '" + kExamples + "/modesta_con_filtros.xml' --cycles x --output o", 2,
+        {"no output", "calculate '" + kExamples + "/modesta_con_filtros.xml'", 2, "--output"},
+        {"cycles not a number",
+         "calculate '" + kExamples + "/modesta_con_filtros.xml' --cycles x --output o", 2,
          "--cycles"},
-        {"frobnicate", 2, "Orden desconocida"},
+        {"unknown command", "frobnicate", 2, "Orden desconocida"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::CliResult r = runCli(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
         EXPECT_FALSE(fs::exists(output)) << c.args;
     }
-}
-
-TEST(Cli, HelpListsTheCalculateCommand) {
-    test::CliResult r = runCli("--help");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("calculate BASE.xml"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "RecordingNotifier.h"
 #include "core/Progress.h"
@@ -98,6 +99,7 @@ GuaranteeStats bruteForce(const AppState& calculated, bool conditionedOnly, cons
 constexpr int32_t kListSize = 12;
 
 struct LevelCase {
+    const char* name;
     UniverseKind universe;
     bool colocadoReduced;
     int64_t denseLimit;  // 0: every count table kept sparse
@@ -138,12 +140,17 @@ TEST_P(GuaranteeLevels, MatchEveryResultComparedWithEveryBet) {
 
 INSTANTIATE_TEST_SUITE_P(
     UniversesAndColocado, GuaranteeLevels,
-    ::testing::Values(LevelCase{UniverseKind::Total, true, ListAgreement::kDenseCells},
-                      LevelCase{UniverseKind::Total, false, ListAgreement::kDenseCells},
-                      LevelCase{UniverseKind::Conditioned, true, ListAgreement::kDenseCells},
-                      LevelCase{UniverseKind::Conditioned, false, ListAgreement::kDenseCells},
-                      LevelCase{UniverseKind::Total, true, 0},
-                      LevelCase{UniverseKind::Conditioned, false, 0}));
+    ::testing::Values(
+        LevelCase{"TotalColocadoReduced", UniverseKind::Total, true, ListAgreement::kDenseCells},
+        LevelCase{"TotalColocadoNotReduced", UniverseKind::Total, false,
+                  ListAgreement::kDenseCells},
+        LevelCase{"ConditionedColocadoReduced", UniverseKind::Conditioned, true,
+                  ListAgreement::kDenseCells},
+        LevelCase{"ConditionedColocadoNotReduced", UniverseKind::Conditioned, false,
+                  ListAgreement::kDenseCells},
+        LevelCase{"TotalColocadoReducedSparse", UniverseKind::Total, true, 0},
+        LevelCase{"ConditionedColocadoNotReducedSparse", UniverseKind::Conditioned, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuaranteeFixture, ConditionedUniverseHoldsTheBetsTheCalculationConditions) {
     markForecast(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "OwnSystemShapeError.h"
 #include "RecordingNotifier.h"
 #include "core/AppState.h"
 #include "core/ForecastGrid.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using test::fileBytes;
 
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
-const std::string kShapeError = "ERROR: El Sistema creado NO coincide con el sistema importado";
+using test::kShapeError;
 
 // Shape 3-2-2-1-1-2: position 1 plays 02, 05, 09; position 2 03, 07; position 3 01, 04;
 // position 4 06; position 5 08; position 6 10, 12.
@@ -85,7 +86,7 @@ TEST_F(OwnSystem, LoadingShowsTheShapeAndLeavesTheFinalListAlone) {
 
 TEST_F(OwnSystem, LoadingWarnsAsTheImportDoesButWithoutTheFormatLine) {
     struct Case {
-        const char* what;
+        const char* name;
         std::string file;
         const char* shape;
         std::vector<std::string> warnings;
@@ -99,7 +100,7 @@ TEST_F(OwnSystem, LoadingWarnsAsTheImportDoesButWithoutTheFormatLine) {
         {"no bets", "0102\r\n", "0-0-0-0-0-0", {"AVISO : Se han importado 0 apuestas."}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         notifier.warnings.clear();
         ASSERT_TRUE(load(c.file));
         EXPECT_TRUE(system.loaded);
@@ -122,7 +123,7 @@ TEST_F(OwnSystem, AFailedLoadLeavesNothingLoaded) {
 TEST_F(OwnSystem, TheShapeFitsWhateverPositionCarriesWhichCount) {
     ASSERT_TRUE(load(kSystem));
     struct Case {
-        const char* what;
+        const char* name;
         ForecastGrid grid;
         bool fits;
     };
@@ -133,21 +134,12 @@ TEST_F(OwnSystem, TheShapeFitsWhateverPositionCarriesWhichCount) {
          gridMarking({{11, 13}, {4, 8, 15}, {20, 3}, {1, 2}, {16, 17}, {}}), false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         notifier.errors.clear();
         EXPECT_EQ(checkSystemShape(system, c.grid, notifier), c.fits);
         EXPECT_EQ(notifier.errors,
                   c.fits ? std::vector<std::string>{} : std::vector<std::string>{kShapeError});
     }
-}
-
-TEST(OwnSystemPositionMap, EqualCountsAreMappedInAscendingOrder) {
-    const SystemShape loaded{0, 3, 2, 2, 1, 1, 2};
-    const SystemShape grid{0, 2, 3, 1, 2, 2, 1};
-    EXPECT_EQ(mapPositions(loaded, grid), (PositionMap{0, 2, 1, 4, 3, 6, 5}));
-    // A count the grid lacks leaves its position unmapped.
-    PositionMap partial = mapPositions(SystemShape{0, 3, 2, 2, 1, 1, 1}, grid);
-    EXPECT_FALSE(isComplete(partial));
 }
 
 TEST_F(OwnSystem, GenerationTranslatesTheKthHorseOntoTheKthMarkedHorse) {
@@ -167,7 +159,7 @@ TEST_F(OwnSystem, NothingIsGeneratedFromAnEmptyOrMismatchedSystem) {
     state.finalBets.allocate(1);
     state.finalBets.setRow(1, previous);
     struct Case {
-        const char* what;
+        const char* name;
         std::string file;
         std::string error;
     };
@@ -176,32 +168,13 @@ TEST_F(OwnSystem, NothingIsGeneratedFromAnEmptyOrMismatchedSystem) {
         {"another shape", "020301060810\r\n", kShapeError},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         notifier.errors.clear();
         ASSERT_TRUE(load(c.file));
         EXPECT_FALSE(produceOwnSystem(state, system, kGrid, notifier));
         EXPECT_EQ(notifier.errors, std::vector<std::string>{c.error});
         EXPECT_EQ(lines(state.finalBets, 1), std::vector<std::string>{"010203040506"});
     }
-}
-
-TEST(OwnSystemCli, WritesTheSystemTranslatedOntoTheBaseForecast) {
-    fs::path out = fs::temp_directory_path() /
-                   ("galopex-own-system-cli-" + std::to_string(::getpid()) + ".txt");
-    test::CliResult r =
-        test::runCli("own-system '" + kFixtures + "/ownsystem_system.txt' --base '" + kFixtures +
-                     "/ownsystem_base.xml' --output '" + out.string() + "'");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Apuestas cargadas : 4\nTipo Sistema cargado : 3-2-2-1-1-2 (3-2-2-2-1-1)\n");
-    EXPECT_EQ(fileBytes(out), fileBytes(kFixtures + "/ownsystem_generated.txt"));
-    fs::remove(out);
-
-    // The forecast of summary_plain.xml has the shape 3-1-3-2-2-1.
-    r = test::runCli("own-system '" + kFixtures + "/ownsystem_system.txt' --base '" + kFixtures +
-                     "/summary_plain.xml' --output '" + out.string() + "'");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, kShapeError + "\n");
-    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

@@ -25,27 +25,28 @@ struct Candidates {
 TEST(PickStep, TakesTheTargetAtOnceOrTheFirstLargestAfterARescan) {
     Candidates c({2, 5, 3, 5, 1});
     struct Case {
+        const char* name;
         ScanMode mode;
         int32_t p;
         int64_t target;
         int32_t row, nextP;
         int64_t value, nextTarget;
     } cases[] = {
-        // Upward from 1: row 1 raises the maximum and equals the target 2.
-        {ScanMode::Low, 1, 2, 1, 2, 2, 2},
-        // Target 9 is never met: the scan from 1 ends on the first largest, P stays.
-        {ScanMode::Low, 1, 9, 2, 1, 5, 5},
-        // From P = 3 the target 5 is met at row 4.
-        {ScanMode::Low, 3, 5, 4, 5, 5, 5},
+        // Row 1 raises the maximum and equals the target 2.
+        {"upward, target met at once", ScanMode::Low, 1, 2, 1, 2, 2, 2},
+        // The scan from 1 ends on the first largest, P stays.
+        {"upward, target never met", ScanMode::Low, 1, 9, 2, 1, 5, 5},
+        {"upward from P, target met at row 4", ScanMode::Low, 3, 5, 4, 5, 5, 5},
         // From P = 5 nothing reaches 4: rescan from 1 with target 3. Row 2 raises the maximum
         // to 5, which is not the target, and row 3 (3) raises nothing; the rescan ends on row 2.
-        {ScanMode::Low, 5, 4, 2, 1, 5, 5},
-        // Downward mirror: from 5 the first raise equal to the target 1 is row 5.
-        {ScanMode::High, 5, 1, 5, 4, 1, 1},
-        // Downward from 2 with target 5: row 2 is taken, P moves to 1.
-        {ScanMode::High, 2, 5, 2, 1, 5, 5},
+        {"upward rescan ends on the first largest", ScanMode::Low, 5, 4, 2, 1, 5, 5},
+        // From 5 the first raise equal to the target 1 is row 5.
+        {"downward, target met at once", ScanMode::High, 5, 1, 5, 4, 1, 1},
+        // Row 2 is taken, P moves to 1.
+        {"downward from P, target met at row 2", ScanMode::High, 2, 5, 2, 1, 5, 5},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         ScanPosition at{k.p, k.target};
         Pick got = c.pick(k.mode, at);
         EXPECT_EQ(got.row, k.row) << k.p << "/" << k.target;

@@ -29,7 +29,7 @@ class PrinterConfiguration : public ::testing::Test {
 
 TEST_F(PrinterConfiguration, ReadsWhatTheFileHoldsUpToTheFirstBadLine) {
     struct Case {
-        const char* what;
+        const char* name;
         std::optional<std::string> file;  // none: no file at all
         int top, left;
     };
@@ -51,7 +51,7 @@ TEST_F(PrinterConfiguration, ReadsWhatTheFileHoldsUpToTheFirstBadLine) {
         {"the lowest 32-bit value", "-2147483648\r\n0\r\n", -2147483647 - 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         fs::remove(path);
         if (c.file) std::ofstream(path, std::ios::binary) << *c.file;
         state.reverseTop = 5;

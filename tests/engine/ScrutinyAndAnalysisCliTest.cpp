@@ -86,6 +86,7 @@ TEST_F(ScrutinyAndAnalysisCli, PercentagesTakeTheDecimalSeparatorOfTheEnvironmen
 }
 
 struct FailureCase {
+    const char* name;
     std::string arguments;  // FIXTURES and EMPTY stand for paths
     int status;
     std::string message;
@@ -95,20 +96,25 @@ TEST_F(ScrutinyAndAnalysisCli, RefusesBadArgumentsAndFilesWithTheProgramsMessage
     std::string empty = (dir / "vacio.txt").string();
     std::ofstream(empty).close();
     const FailureCase cases[] = {
-        {"scrutiny FIXTURES/scrutiny_bets.txt --winning 010203040521", 2,
-         "el caballo \"21\" de la posición 6 no está entre 01 y 20"},
-        {"scrutiny FIXTURES/scrutiny_bets.txt --winning 0102", 2, "12 cifras"},
-        {"scrutiny FIXTURES/scrutiny_bets.txt", 2, "falta --winning"},
-        {"scrutiny --winning 010203040506", 2, "falta el fichero de apuestas"},
-        {"analysis FIXTURES/analysis_bets.txt --porcentaje", 2, "opción desconocida --porcentaje"},
-        {"scrutiny FIXTURES/no_existe.txt --winning 010203040506", 1,
+        {"winning horse out of range", "scrutiny FIXTURES/scrutiny_bets.txt --winning 010203040521",
+         2, "el caballo \"21\" de la posición 6 no está entre 01 y 20"},
+        {"winning column too short", "scrutiny FIXTURES/scrutiny_bets.txt --winning 0102", 2,
+         "12 cifras"},
+        {"no winning column", "scrutiny FIXTURES/scrutiny_bets.txt", 2, "falta --winning"},
+        {"no bets file", "scrutiny --winning 010203040506", 2, "falta el fichero de apuestas"},
+        {"unknown option", "analysis FIXTURES/analysis_bets.txt --porcentaje", 2,
+         "opción desconocida --porcentaje"},
+        {"missing bets file", "scrutiny FIXTURES/no_existe.txt --winning 010203040506", 1,
          "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("},
-        {"scrutiny EMPTY --winning 010203040506", 1, "ERROR: No hay apuestas generadas.\n"},
-        {"analysis EMPTY", 1, "ERROR: No hay apuestas generadas.\n"},
-        {"analysis FIXTURES/analysis_bets.txt --report /no-existe/informe.txt", 1,
+        {"scrutiny of no bets", "scrutiny EMPTY --winning 010203040506", 1,
+         "ERROR: No hay apuestas generadas.\n"},
+        {"analysis of no bets", "analysis EMPTY", 1, "ERROR: No hay apuestas generadas.\n"},
+        {"report folder missing",
+         "analysis FIXTURES/analysis_bets.txt --report /no-existe/informe.txt", 1,
          "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("},
     };
     for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
         SCOPED_TRACE(c.arguments);
         std::string arguments = c.arguments;
         if (size_t at = arguments.find("FIXTURES"); at != std::string::npos)

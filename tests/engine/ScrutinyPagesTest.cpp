@@ -10,6 +10,7 @@ namespace galopex {
 namespace {
 
 struct PageCase {
+    const char* name;
     int32_t betCount;
     std::vector<std::function<void(ScrutinyPages&)>> moves;
     int64_t page;
@@ -34,20 +35,28 @@ void last(ScrutinyPages& p) {
 
 TEST(ScrutinyPages, ShowsSixBetsAPageAndMovesOnlyWhereThereAreBets) {
     const PageCase cases[] = {
-        {1, {}, 1, 1, "APU. : 1-6", false, false},
-        {6, {}, 1, 6, "APU. : 1-6", false, false},
-        {6, {advance, last}, 1, 6, "APU. : 1-6", false, false},
-        {7, {}, 1, 6, "APU. : 1-6", true, false},
-        {7, {advance}, 2, 1, "APU. : 7-12", false, true},
-        {7, {advance, advance}, 2, 1, "APU. : 7-12", false, true},
-        {13, {last}, 3, 1, "APU. : 13-18", false, true},
-        {13, {last, back}, 2, 6, "APU. : 7-12", true, true},
-        {13, {last, first}, 1, 6, "APU. : 1-6", true, false},
-        {13, {back, first}, 1, 6, "APU. : 1-6", true, false},
-        {12, {last}, 2, 6, "APU. : 7-12", false, true},
-        {2147483647, {last}, 357913942, 1, "APU. : 2147483647-2147483652", false, true},
+        {"one bet", 1, {}, 1, 1, "APU. : 1-6", false, false},
+        {"one full page", 6, {}, 1, 6, "APU. : 1-6", false, false},
+        {"one page goes nowhere", 6, {advance, last}, 1, 6, "APU. : 1-6", false, false},
+        {"a second page", 7, {}, 1, 6, "APU. : 1-6", true, false},
+        {"advance to a short page", 7, {advance}, 2, 1, "APU. : 7-12", false, true},
+        {"no advance past the last", 7, {advance, advance}, 2, 1, "APU. : 7-12", false, true},
+        {"last page", 13, {last}, 3, 1, "APU. : 13-18", false, true},
+        {"back from the last", 13, {last, back}, 2, 6, "APU. : 7-12", true, true},
+        {"first from the last", 13, {last, first}, 1, 6, "APU. : 1-6", true, false},
+        {"no back before the first", 13, {back, first}, 1, 6, "APU. : 1-6", true, false},
+        {"last page full", 12, {last}, 2, 6, "APU. : 7-12", false, true},
+        {"largest list",
+         2147483647,
+         {last},
+         357913942,
+         1,
+         "APU. : 2147483647-2147483652",
+         false,
+         true},
     };
     for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
         SCOPED_TRACE("N = " + std::to_string(c.betCount) + ", " + c.range);
         ScrutinyPages pages(c.betCount);
         for (const auto& move : c.moves) move(pages);

@@ -69,14 +69,14 @@ TEST_F(SummaryReport, WritesTheFixturesByteForByte) {
 
 TEST_F(SummaryReport, CountsTheBetsOfTheLastStep) {
     struct Case {
-        const char* step;
+        const char* name;
         int32_t totalDev, importedCount, reductionShown;
         const char* bets;
     };
     for (const Case& c :
          {Case{"before any calculation", 36, 0, 0, "36"},
           Case{"after a calculation", 36, 0, 5, "5"}, Case{"after an import", 0, 12, 12, "12"}}) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(c.name);
         state.totalDev = c.totalDev;
         state.importedCount = c.importedCount;
         session.reductionShown = c.reductionShown;
@@ -108,23 +108,6 @@ TEST_F(SummaryReport, TellsWhenTheFileCannotBeWritten) {
     ASSERT_EQ(notifier.errors.size(), 1u);
     EXPECT_EQ(notifier.errors[0].rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0), 0u);
     EXPECT_EQ(notifier.errors[0].back(), ')');
-}
-
-TEST(SummaryCli, WritesTheReportOfAnImportedBase) {
-    test::TempFolder dir("summary_cli");
-    std::string bets = (dir / "jugadas.txt").string();
-    std::string report = (dir / "resumen.txt").string();
-    { std::ofstream(bets, std::ios::binary) << "010305070911\r\n020305070911\r\n"; }
-    test::CliResult r = test::runCli("summary '" + kFixtures + "/summary_filters.xml' --import '" +
-                                     bets + "' --report '" + report + "'");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, report + "\n");
-    std::string text = fileBytes(report);
-    // The imported bets, their name and their horses; the conditions of the base.
-    for (const char* line :
-         {"Nombre combinaci\xF3n : jugadas.txt\r\n", "N\xBA de Apuestas     : 2\r\n",
-          " Carrera 1      - 01 02 \r\n", " Colocado       - 11 \r\n", "Filtro GEMELAS:\r\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 }  // namespace

@@ -20,13 +20,14 @@ struct CliResult {
 };
 
 // Runs galopex-cli with the given argument text (already quoted), reports into a private
-// program folder, and returns its exit status and both outputs.
-inline CliResult runCli(const std::string& arguments) {
+// program folder, and returns its exit status and both outputs. With `folder` the program runs
+// in that folder.
+inline CliResult runCli(const std::string& arguments, const std::string& folder = {}) {
     static int counter = 0;
     TempFolder dir("cli_" + std::to_string(++counter));
-    std::string command = "XDG_DATA_HOME='" + dir.path().string() + "' '" GALOPEX_CLI_PATH "' " +
-                          arguments + " >'" + (dir / "out").string() + "' 2>'" +
-                          (dir / "err").string() + "'";
+    std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + "XDG_DATA_HOME='" +
+                          dir.path().string() + "' '" GALOPEX_CLI_PATH "' " + arguments + " >'" +
+                          (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
     int raw = std::system(command.c_str());
     CliResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

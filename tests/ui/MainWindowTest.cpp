@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 
+#include "DialogDriver.h"
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
@@ -91,6 +92,7 @@ class MainWindowTest : public QObject {
     void saveLoadAndSaveAgainGiveTheSameTree();
     void loadReportAndSaveFailureAreShown();
     void buttonsCheckTheFinalList();
+    void scrutinyTakesAndGivesBackTheWinningColumn();
     void exportButtonsWriteTheBets();
     void summaryIsWrittenAndOpened();
     void ownSystemsAsksAndResets();
@@ -697,14 +699,52 @@ void MainWindowTest::buttonsCheckTheFinalList() {
     }
     calculateAndWait();
     QCOMPARE(state_->finalCount, 0);
-    for (const char* button : {"cmdGarantias", "cmdEscrutar", "cmdImprimir", "cmdAnalisis"}) {
+    const struct {
+        const char* button;
+        const char* window;
+    } opened[] = {{"cmdGarantias", "frmGarantiasTOTAL"},
+                  {"cmdEscrutar", "frmEscrutar"},
+                  {"cmdImprimir", "frmImprimir"},
+                  {"cmdAnalisis", "frmAnalisis"}};
+    for (const auto& o : opened) {
         state_->finalCount = 0;
-        press(button);
-        QCOMPARE(boxes_.lastKind(), std::string("information"));
-        QCOMPARE(boxes_.last(), std::string("Esta ventana estará disponible en una próxima "
-                                            "versión."));
+        boxes_.shown.clear();
+        QString shown;
+        int32_t finalCountThere = -1;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr) return;
+            shown = window->objectName();
+            finalCountThere = state_->finalCount;
+            window->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+        });
+        press(o.button);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(state_->finalCount, 2);
+        QCOMPARE(shown, QString::fromLatin1(o.window));
+        QCOMPARE(finalCountThere, 2);
+        QVERIFY(boxes_.shown.empty());
     }
+}
+
+void MainWindowTest::scrutinyTakesAndGivesBackTheWinningColumn() {
+    markTwoBets();
+    calculateAndWait();
+    widget<QComboBox>("cboColumnaGanadora_5")->setCurrentIndex(2);
+    QString category;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* scrutiny = QApplication::activeModalWidget();
+        QVERIFY(scrutiny && scrutiny->objectName() == QLatin1String("frmEscrutar"));
+        // 01 01 01 01 01 02 against the main window's 1 1 1 1 1 3.
+        category = scrutiny->findChild<QLabel*>(QStringLiteral("lblAciertos_0"))->text();
+        scrutiny->findChild<QComboBox*>(QStringLiteral("cboColumnaGanadora_0"))->setCurrentIndex(6);
+        scrutiny->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+    });
+    press("cmdEscrutar");
+    QCOMPARE(category, QStringLiteral("5"));
+    QCOMPARE(widget<QComboBox>("cboColumnaGanadora_0")->currentText(), QStringLiteral("7"));
+    QCOMPARE(widget<QComboBox>("cboColumnaGanadora_5")->currentText(), QStringLiteral("3"));
+    QCOMPARE(window_->session().winningColumnLists[1], 6);
 }
 
 void MainWindowTest::exportButtonsWriteTheBets() {
@@ -760,9 +800,26 @@ void MainWindowTest::ownSystemsAsksAndResets() {
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("1"));
     QCOMPARE(state_->conditions.filterActive[kRatingsSwitch], 1);
 
+    // The window opens after the reset; closing it leaves no final list behind.
+    QString opened;
+    bool resetFirst = false;
+    auto closeOwnSystems = [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->objectName();
+            resetFirst = text("lblApuestasPartido_0") == QStringLiteral("0");
+            dialog->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
+        }
+    };
     boxes_.answers = {true};
+    QTimer::singleShot(200, closeOwnSystems);
     press("cmdSistemasPropios");
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
+    QCOMPARE(opened, QStringLiteral("frmSistemasPropios"));
+    QVERIFY(resetFirst);
+    QVERIFY(state_->finalBets.empty());
+    QCOMPARE(state_->finalCount, 0);
+    QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("0"));
+    press("cmdImprimir");
+    QCOMPARE(boxes_.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("0"));
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("0"));
     QCOMPARE(text("lblCiclos"), QStringLiteral("0"));
@@ -771,19 +828,29 @@ void MainWindowTest::ownSystemsAsksAndResets() {
 
     // Nothing conditioned: no question.
     const size_t before = boxes_.shown.size();
+    opened.clear();
+    QTimer::singleShot(200, closeOwnSystems);
     press("cmdSistemasPropios");
-    QCOMPARE(boxes_.shown.size(), before + 1);
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
+    QCOMPARE(opened, QStringLiteral("frmSistemasPropios"));
+    QCOMPARE(boxes_.shown.size(), before);
 }
 
 void MainWindowTest::filtersAndTwinsButtons() {
     QVERIFY(state_->baseSaved);
+    QString opened;
+    auto noteAndClose = [&opened](QDialog* dialog) {
+        opened = dialog->objectName();
+        dialog->close();
+    };
+    onNextDialog<QDialog>(noteAndClose);
     press("cmdFiltros");
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
-    QCOMPARE(boxes_.shown.back().title, std::string("GALOPEX"));
+    QCOMPARE(opened, QStringLiteral("frmFiltros"));
+    QVERIFY(boxes_.shown.empty());
     QVERIFY(!state_->baseSaved);
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
+    onNextDialog<QDialog>(noteAndClose);
     press("cmdSeleccionarGemelas");
+    QCOMPARE(opened, QStringLiteral("frmFiltroGemelas"));
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 1);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Positions.h"
+#include "core/QuotedExcerpt.h"
 #include "core/WholeNumber.h"
 
 namespace galopex::basefile {
@@ -38,7 +39,7 @@ std::optional<std::string_view> readAttribute(const pugi::xml_node& element, con
                                               LoadErrorLog& log) {
     pugi::xml_attribute attribute = element.attribute(name);
     if (!attribute) {
-        log.note(std::string("falta el atributo ") + name + " en " + element.name());
+        log.note(std::string("falta el atributo ") + name + " en " + quotedExcerpt(element.name()));
         return std::nullopt;
     }
     return std::string_view(attribute.value());
@@ -47,7 +48,7 @@ std::optional<std::string_view> readAttribute(const pugi::xml_node& element, con
 std::optional<int64_t> readNumber(std::string_view text, std::string_view what, LoadErrorLog& log) {
     std::optional<int64_t> value = parseWholeNumber(text);
     if (!value)
-        log.note("valor no numérico en " + std::string(what) + ": '" + std::string(text) + "'");
+        log.note("valor no numérico en " + std::string(what) + ": '" + quotedExcerpt(text) + "'");
     return value;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conditions/GroupBoxTexts.h"
 #include "core/Positions.h"
 #include "core/TwoDigits.h"
 
@@ -16,20 +17,6 @@ std::string switchText(const ConditionSet& conditions, FilterSwitch f) {
     return conditions.filterActive[f] ? "1" : "0";
 }
 
-std::string hitList(const GroupsFilter& groups, int g) {
-    ListText hits;
-    for (int n = 0; n <= GroupsFilter::kMaxHits; ++n)
-        if (groups.allowedHits[g][n]) hits.add(to_string(n));
-    return hits.text();
-}
-
-std::string horseList(const GroupsFilter& groups, int g, int r) {
-    ListText horses;
-    for (int h = 1; h <= kHorses; ++h)
-        if (groups.horse[g][r][h]) horses.add(to_string(h));
-    return horses.text();
-}
-
 // Every slot is looked at: a pair after an empty slot is still kept.
 std::string groupPairList(const GroupsFilter& groups, int g) {
     ListText pairs;
@@ -40,12 +27,12 @@ std::string groupPairList(const GroupsFilter& groups, int g) {
 }
 
 void addGroup(BaseLines& lines, const GroupsFilter& groups, int g) {
-    std::string hits = hitList(groups, g);
+    std::string hits = groupHitsText(groups, g);
     if (hits.empty()) return;
     lines.add("<grupo numero='" + to_string(g) + "'>");
     lines.add("<carreras>");
     for (int r = 1; r <= GroupsFilter::kRaces; ++r) {
-        std::string horses = horseList(groups, g, r);
+        std::string horses = groupHorsesText(groups, g, r);
         if (!horses.empty())
             lines.add("<carrera numero='" + to_string(r) + "' caballos='" + horses + "' />");
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/QuotedExcerpt.h"
 #include "core/WholeNumber.h"
 #include "files/base/BaseFields.h"
 #include "files/base/BaseSections.h"
@@ -33,7 +34,7 @@ void readGroupTwins(const std::vector<std::string_view>& items, GroupsFilter& gr
         std::vector<std::string_view> pair = splitAt(items[k], '-');
         if (pair.size() != 2) {
             log.note("gemela mal formada en el grupo " + std::to_string(g) + ": '" +
-                     std::string(items[k]) + "'");
+                     quotedExcerpt(items[k]) + "'");
             continue;
         }
         if (std::optional<int> first = readHorse(pair[0], "gemela del grupo", log))

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "files/base/BaseFields.h"
+#include "files/base/BaseFileBytes.h"
 #include "files/base/BaseLoadErrors.h"
 #include "files/base/BaseSections.h"
 
@@ -57,17 +58,24 @@ BaseLoadResult loadBase(Session& session, const std::string& path, const std::st
     state.resetWinningColumn();
 
     LoadErrorLog log;
+    std::string bytes;
+    BaseBytesRead read = readBaseBytes(path, bytes);
     pugi::xml_document document;
     // The default parse never fetches external entities, so a file cannot pull in others.
-    pugi::xml_parse_result parsed = document.load_file(path.c_str(), pugi::parse_default);
+    bool parsed = read == BaseBytesRead::Read &&
+                  document.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default);
     BaseLoadResult result;
     result.fileUnreadable = !parsed;
-    if (parsed) readSections(document, fullLoad, session, log);
-    // The check box may have been read before, after or without the forecast.
-    if (fullLoad) session.followColocadoCheck();
-    if (!parsed)
+    if (parsed)
+        readSections(document, fullLoad, session, log);
+    else if (read == BaseBytesRead::TooLarge)
+        log.add("FICHERO", "El fichero ocupa más de " + std::to_string(kMaxBaseBytes >> 20) +
+                               " MB; no es una BASE de GALOPEX.");
+    else
         log.add("FICHERO",
                 "Error al abrir el fichero.\r\nPuede que el fichero no este en formato GALOPEX.");
+    // The check box may have been read before, after or without the forecast.
+    if (fullLoad) session.followColocadoCheck();
 
     result.loadErrors = log.text();
     if (!result.loadErrors.empty())

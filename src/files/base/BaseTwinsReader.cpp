@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/QuotedExcerpt.h"
 #include "files/base/BaseFields.h"
 #include "files/base/BaseSections.h"
 
@@ -19,11 +20,11 @@ void readTwinItem(std::string_view item, int slot, TwinsFilter& twins, LoadError
     if (pair.size() == 1) {
         if (std::optional<int> first = readHorse(pair[0], "gemela", log))
             twins.first[slot] = static_cast<uint8_t>(*first);
-        log.note("gemela sin '-': '" + std::string(item) + "'");
+        log.note("gemela sin '-': '" + quotedExcerpt(item) + "'");
         return;
     }
     if (pair.size() != 2) {
-        log.note("gemela mal formada: '" + std::string(item) + "'");
+        log.note("gemela mal formada: '" + quotedExcerpt(item) + "'");
         return;
     }
     // Each horse of the pair is taken on its own: a bad second horse keeps the first, as a

@@ -2,12 +2,6 @@
 
 namespace galopex::basefile {
 
-void ListText::add(std::string_view item) {
-    if (started_) text_ += separator_;
-    text_ += item;
-    started_ = true;
-}
-
 std::string attributeText(std::string_view value) {
     std::string out;
     out.reserve(value.size());

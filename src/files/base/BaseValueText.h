@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ListText.h"
+#include "core/TwoDigits.h"
+
 namespace galopex::basefile {
 
 // The base document as text, one element per line, each ended by CR LF.
@@ -18,19 +21,9 @@ class BaseLines {
     std::string text_;
 };
 
-// Items joined by a separator, with none after the last.
-class ListText {
-  public:
-    explicit ListText(char separator = ',') : separator_(separator) {}
-    void add(std::string_view item);
-    const std::string& text() const { return text_; }
-    bool empty() const { return !started_; }
+using galopex::ListText;
 
-  private:
-    char separator_;
-    bool started_ = false;
-    std::string text_;
-};
+using galopex::twoDigits;
 
 // Free text made safe between single quotes, so any box text survives the parse.
 std::string attributeText(std::string_view value);

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/QuotedExcerpt.h"
 #include "files/base/BaseFields.h"
 #include "files/base/BaseSections.h"
 
@@ -34,7 +35,7 @@ void readWinningColumn(const pugi::xml_node& section, Session& session, LoadErro
         int horse = sliceHorse(slice);
         if (horse == 0) {
             if (!slice.empty())
-                log.note("caballo '" + std::string(slice) + "' no válido en la posición " +
+                log.note("caballo '" + quotedExcerpt(slice) + "' no válido en la posición " +
                          std::to_string(p));
             horse = 1;
         }

@@ -10,7 +10,10 @@
 
 #include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/QuotedExcerpt.h"
+#include "core/SystemErrorText.h"
 #include "core/WholeNumber.h"
+#include "files/bets/ListGrowth.h"
 
 namespace galopex {
 
@@ -20,9 +23,10 @@ constexpr int kBetChars = 12;               // six two-character fields
 constexpr int64_t kNominalLineBytes = 14;   // 12 characters and CR LF
 constexpr int64_t kShortestLineBytes = 13;  // 12 characters and a lone CR or LF
 constexpr int32_t kProgressStep = 1000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string systemError() {
-    return std::strerror(errno);
+    return systemErrorText(errno);
 }
 
 bool isDigit(char c) {
@@ -44,7 +48,7 @@ int fieldValue(const char* field, int64_t line) {
     std::string_view text(field, 2);
     std::optional<int64_t> value = parseWholeNumber(text);
     if (!value)
-        throw AsciiReadFailure("valor no numérico \"" + std::string(text) + "\" en la línea " +
+        throw AsciiReadFailure("valor no numérico \"" + quotedExcerpt(text) + "\" en la línea " +
                                std::to_string(line));
     return static_cast<int>(*value);
 }
@@ -97,12 +101,13 @@ class BetsWriter {
     bool replaced() const { return replaced_; }
 
   private:
-    // The list was sized for 14-byte lines; lines ended by a lone CR or LF are shorter.
+    // The list was sized for 14-byte lines; lines ended by a lone CR or LF are shorter, and a
+    // pipe has no length at all.
     void grow() {
         // No line of the file as measured is shorter than 13 bytes but the last, so L div 13 + 2
-        // rows hold them all; the added rows cover a file that grows while it is read.
-        int64_t rows = std::max(fileLength_ / kShortestLineBytes + 2, list_.capacity() + 4096);
-        rows = std::min<int64_t>(rows, maxBets_);
+        // rows hold them all; further growth covers a pipe or a file that grows while read.
+        int64_t rows =
+            grownCapacity(list_.capacity(), fileLength_ / kShortestLineBytes + 2, maxBets_);
         // reserve() first: resize() alone would double the memory.
         list_.cells().reserve(static_cast<size_t>(rows + 1) * kPositions);
         list_.resize(rows);
@@ -204,7 +209,12 @@ AsciiBetsRead AsciiBetFile::readBets(BetList& bets, HorseOccurrences& occurrence
     for (auto& horse : occurrences) horse.fill(0);
     BetsWriter writer(bets, occurrences, fileLength, settings.maxBets, progress, notifier);
     LineSplitter lines(writer);
-    std::vector<char> block(settings.blockBytes);
+    // Notepad starts a UTF-8 file with a byte order mark; the bets after it are plain ASCII.
+    std::vector<char> block(kByteOrderMark.size());
+    size_t start = read(block);
+    if (std::string_view(block.data(), start) != kByteOrderMark)
+        lines.feed(block.data(), block.data() + start);
+    block.resize(settings.blockBytes);
     // Between blocks too: a file of short lines may give no bets to stop at.
     while (!writer.stopped()) {
         const size_t n = read(block);

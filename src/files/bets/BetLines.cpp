@@ -14,6 +14,7 @@ namespace galopex {
 namespace {
 
 constexpr size_t kLineBytes = 14;  // 12 digits and CR LF
+constexpr const char* kNoBetsGenerated = "ERROR: No hay apuestas generadas";
 
 // Writes the line of `bet` and its CR LF into `out`. Returns false, writing nothing, when a
 // horse needs more than two digits.
@@ -66,6 +67,11 @@ bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& 
 
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
                    Notifier& notifier) {
+    // An empty list would replace whatever the file held with nothing.
+    if (count <= 0 || list.capacity() < 1) {
+        notifier.error(kNoBetsGenerated);
+        return false;
+    }
     std::string description;
     try {
         if (writeFileReplacing(path, betLinesText(list, count), description)) return true;

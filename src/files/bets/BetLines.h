@@ -17,7 +17,8 @@ std::string betLine(const uint8_t* bet);
 std::string betLinesText(const BetList& list, int32_t count);
 
 // Writes bets 1..count of `list` as ASCII lines to `path`, replacing the file only once it is
-// completely written. Returns false after telling the user when it cannot be written.
+// completely written. Returns false after telling the user when there is no bet to write (the
+// file is left as it was) or it cannot be written.
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path, Notifier& notifier);
 
 // Saves bets 1..shownCount of the final list as ASCII lines to `path`, replacing the file only

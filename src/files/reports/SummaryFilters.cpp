@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "conditions/GroupBoxTexts.h"
 #include "core/Positions.h"
 #include "core/TwoDigits.h"
 
@@ -11,7 +12,6 @@ namespace galopex {
 namespace {
 
 using basefile::BaseLines;
-using basefile::ListText;
 using std::to_string;
 
 std::string pairText(int first, int second) {
@@ -38,10 +38,7 @@ void addGroup(BaseLines& lines, const GroupsFilter& groups, int g) {
         lines.add("Carrera 5: " + pairsText(pairs, [&](int s) {
                       return pairText(groups.twinFirst[g][s], groups.twinSecond[g][s]);
                   }));
-    ListText hits;
-    for (int n = 0; n <= GroupsFilter::kMaxHits; ++n)
-        if (groups.allowedHits[g][n]) hits.add(to_string(n));
-    lines.add("Carreras acertadas en el grupo: " + hits.text());
+    lines.add("Carreras acertadas en el grupo: " + groupHitsText(groups, g));
     lines.add("");
 }
 

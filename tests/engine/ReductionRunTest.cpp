@@ -1,115 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <random>
 
 #include "LiteralReduction.h"
+#include "ReductionInputs.h"
 #include "core/AppState.h"
 #include "core/Progress.h"
-#include "reduction/BallWalk.h"
-#include "reduction/CoverageBuilder.h"
 #include "reduction/ReductionRun.h"
 
 namespace galopex {
 namespace {
 
-// Stops the run once a number of cycles has completed, as galopex-cli --cycles does.
-class CycleLimit : public Progress {
-  public:
-    explicit CycleLimit(int64_t limit) : limit_(limit) {}
-    void cycleCompleted(int64_t cycles) override {
-        if (limit_ > 0 && cycles >= limit_) requestStop();
-    }
-
-  private:
-    int64_t limit_;
-};
-
-// Fills the state the reduction reads from a shape and a conditioned mask (by ordinal).
-void prepareState(AppState& state, const test::LiteralInput& in) {
-    int64_t total = 1;
-    for (int p = 1; p <= 6; ++p) {
-        state.horsesPerPosition[p] = static_cast<uint8_t>(in.n[p]);
-        total *= in.n[p];
-    }
-    state.totalDev = static_cast<int32_t>(total);
-    state.passFlags.assign(total + 1, 1);
-    int32_t n = 0;
-    for (int64_t k = 1; k <= total; ++k) n += in.pass[k];
-    state.conditionedBets.allocate(n);
-    int32_t row = 0;
-    for (int64_t k = 1; k <= total; ++k) {
-        if (!in.pass[k]) continue;
-        state.passFlags[k] = 0;
-        int64_t rest = k - 1;
-        uint8_t* bet = state.conditionedBets.row(++row);
-        for (int p = 6; p >= 1; --p) {
-            bet[p - 1] = static_cast<uint8_t>(rest % in.n[p] + 1);
-            rest /= in.n[p];
-        }
-    }
-    state.conditionedCount = n;
-    state.scanOrder.resize(n + 1);
-    std::iota(state.scanOrder.begin(), state.scanOrder.end(), 0);
-}
-
-test::LiteralInput randomInput(std::mt19937& rng, int maxHorses, double passRate) {
-    test::LiteralInput in;
-    std::uniform_int_distribution<int> horses(1, maxHorses);
-    std::bernoulli_distribution keep(passRate);
-    int64_t total = 1;
-    for (int p = 1; p <= 6; ++p) total *= (in.n[p] = horses(rng));
-    in.pass.assign(total + 1, 0);
-    bool any = false;
-    for (int64_t k = 1; k <= total; ++k) any |= (in.pass[k] = keep(rng));
-    if (!any) in.pass[1] = 1;
-    return in;
-}
-
-ReductionOutcome runEngine(AppState& state, const test::LiteralInput& in) {
-    prepareState(state, in);
-    CycleLimit progress(in.stopAfterCycles);
-    ReductionRun run(state, in.settings, state.conditionedCount / 8, progress);
-    return run.run();
-}
-
-TEST(CoverageBuilder, EqualsBallWalkAroundEveryConditionedBet) {
-    std::mt19937 rng(7);
-    for (int radius = 0; radius <= 4; ++radius) {
-        for (int trial = 0; trial < 6; ++trial) {
-            test::LiteralInput in = randomInput(rng, 4, 0.4);
-            AppState state;
-            prepareState(state, in);
-            DevelopmentShape shape(state.horsesPerPosition);
-            std::vector<int32_t> walked(shape.total(), 0), built(shape.total(), -7);
-            BallWalk ball(shape, radius);
-            for (int32_t r = 1; r <= state.conditionedCount; ++r)
-                ball.walk(state.conditionedBets.row(r), [&](int64_t x) { ++walked[x]; });
-            Progress progress;
-            ASSERT_TRUE(CoverageBuilder(shape, radius)
-                            .build(state.conditionedBets, state.conditionedCount, built, progress));
-            EXPECT_EQ(walked, built) << "radius " << radius;
-        }
-    }
-}
-
-TEST(BallWalk, VisitsEachBetWithinTheRadiusOnceInTheFixedOrder) {
-    std::array<uint8_t, 7> n{0, 3, 1, 2, 1, 1, 2};
-    DevelopmentShape shape(n);
-    BallWalk ball(shape, 2);
-    const uint8_t centre[6] = {2, 1, 1, 1, 1, 2};
-    std::vector<int64_t> seen;
-    ball.walk(centre, [&](int64_t a) { seen.push_back(a); });
-    // Centre, then position 1 (indices 1, 3), position 3, position 6, then the pairs (1,3),
-    // (1,6), (3,6), first position outermost.
-    auto addr = [&](std::array<uint8_t, 6> b) { return shape.address(b.data()); };
-    std::vector<int64_t> expected = {addr({2, 1, 1, 1, 1, 2}), addr({1, 1, 1, 1, 1, 2}),
-                                     addr({3, 1, 1, 1, 1, 2}), addr({2, 1, 2, 1, 1, 2}),
-                                     addr({2, 1, 1, 1, 1, 1}), addr({1, 1, 2, 1, 1, 2}),
-                                     addr({3, 1, 2, 1, 1, 2}), addr({1, 1, 1, 1, 1, 1}),
-                                     addr({3, 1, 1, 1, 1, 1}), addr({2, 1, 2, 1, 1, 1})};
-    EXPECT_EQ(seen, expected);
-}
+using test::randomInput;
+using test::runEngine;
 
 struct RunCase {
     const char* name;
@@ -205,17 +108,19 @@ TEST(ReductionRun, StopsAtTheRulesOfEachMode) {
     in.n = {0, 3, 3, 2, 2, 2, 2};
     in.pass.assign(3 * 3 * 2 * 2 * 2 * 2 + 1, 1);
     struct Case {
+        const char* name;
         bool byColumns;
         int32_t percentage, columns;
         bool cycles;
         int64_t expectCycles;  // -1: ends only by the stop request
     } cases[] = {
-        {false, 0, 1, true, 1},     // a percentage of 0 ends after one pick: one bet
-        {true, 100, 3, false, 1},   // columns with cycles off: one cycle of at most 3 bets
-        {false, 100, 1, false, 1},  // no cycles: exactly one cycle
-        {false, 100, 1, true, -1},  // percentage with cycles on: only the stop ends it
+        {"a percentage of 0 ends after one pick: one bet", false, 0, 1, true, 1},
+        {"columns with cycles off: one cycle of at most 3 bets", true, 100, 3, false, 1},
+        {"no cycles: exactly one cycle", false, 100, 1, false, 1},
+        {"percentage with cycles on: only the stop ends it", false, 100, 1, true, -1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         in.settings = {};
         in.settings.radius = 1;
         in.settings.reductor = Reductor::Vesta;

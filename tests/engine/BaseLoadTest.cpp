@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/Session.h"
 #include "files/base/BaseReader.h"
 #include "files/base/BaseWriter.h"
@@ -383,6 +384,25 @@ TEST_F(BaseLoad, UnreadableFileGivesOnlyTheFileReport) {
         EXPECT_EQ(state.conditions.twins.count, 0);
         EXPECT_EQ(state.winningColumn, (Column{0, 1, 1, 1, 1, 1, 2}));
     }
+}
+
+// A well-formed base padded far beyond any real one (a sparse file, so nothing is written):
+// refused before it is read or parsed, with its own report line.
+TEST_F(BaseLoad, AFileFarLargerThanABaseIsRefusedUnread) {
+    std::string path = write(test::fileBytes(test::fixture("base_sample.xml")));
+    fs::resize_file(path, (64 << 20) + 1);
+    AppState state;
+    Session session(state);
+    BaseLoadResult result = loadBase(session, path, "b.xml");
+    EXPECT_TRUE(result.fileUnreadable);
+    EXPECT_EQ(result.loadErrors,
+              "FICHERO : El fichero ocupa más de 64 MB; no es una BASE de "
+              "GALOPEX.\r\n");
+    EXPECT_EQ(session.grid.markedCount(1), 0);
+
+    fs::resize_file(path, 64 << 20);  // the largest size taken
+    EXPECT_FALSE(loadBase(session, path, "b.xml").fileUnreadable);
+    EXPECT_GT(session.grid.markedCount(1), 0);
 }
 
 TEST_F(BaseLoad, FullLoadTakesEverythingFromTheFile) {

@@ -40,20 +40,25 @@ TEST_F(CliGuarantees, PrintsTheSummaryAndWritesTheReport) {
 
 TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
     struct Case {
+        const char* name;
         std::string args;
         int status;
         std::string message;
     } cases[] = {
-        {"guarantees " + bets, 2, "falta --base"},
-        {"guarantees " + base, 2, "falta el fichero de apuestas"},
-        {"guarantees " + bets + " " + base + " --universe todo", 2, "--universe"},
-        {"guarantees " + bets + " --base '" + (dir / "no.xml").string() + "'", 1, "FICHERO"},
-        {"guarantees '" + (dir / "no.txt").string() + "' " + base, 1,
+        {"no base", "guarantees " + bets, 2, "falta --base"},
+        {"no bets file", "guarantees " + base, 2, "falta el fichero de apuestas"},
+        {"unknown universe", "guarantees " + bets + " " + base + " --universe todo", 2,
+         "--universe"},
+        {"missing base", "guarantees " + bets + " --base '" + (dir / "no.xml").string() + "'", 1,
+         "FICHERO"},
+        {"missing bets file", "guarantees '" + (dir / "no.txt").string() + "' " + base, 1,
          "ERROR AL IMPORTAR EL FICHERO"},
-        {"guarantees " + bets + " " + base + " --report '" + (dir / "no" / "r.txt").string() + "'",
+        {"report folder missing",
+         "guarantees " + bets + " " + base + " --report '" + (dir / "no" / "r.txt").string() + "'",
          1, "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::CliResult r = runCli(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;

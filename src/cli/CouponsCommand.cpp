@@ -1,0 +1,81 @@
+#include "cli/CouponsCommand.h"
+
+#include <iostream>
+#include <optional>
+
+#include "checking/ListToCheck.h"
+#include "cli/CommandLine.h"
+#include "cli/ConsoleNotifier.h"
+#include "cli/PrintCommandDestination.h"
+#include "cli/PrintingApplication.h"
+#include "cli/Usage.h"
+#include "core/Session.h"
+#include "printing/CouponChoice.h"
+#include "printing/PrintFailure.h"
+#include "printing/PrintOffsets.h"
+#include "printing/PrinterConfiguration.h"
+#include "printing/painter/CouponPrintJob.h"
+
+namespace galopex {
+
+namespace {
+
+// An offset given on the command line, or the stored one.
+std::optional<int32_t> commandOffset(const CommandLine& line, const std::string& option,
+                                     int32_t stored) {
+    std::optional<std::string> given = line.value(option);
+    if (!given) return stored;
+    return offsetToPrint(*given);
+}
+
+bool fail(Notifier& notifier, const std::string& message) {
+    notifier.error(message);
+    return false;
+}
+
+// Everything of the print but the bets: the coupons, the header, the name, the offsets.
+bool describePrint(const CommandLine& line, const AppState& state, CouponPrint& print,
+                   Notifier& notifier) {
+    CouponChoice choice =
+        couponInterval(line.value("--from").value_or("1"),
+                       line.value("--to").value_or(std::to_string(print.coupons)), print.coupons);
+    if (!choice.range) return fail(notifier, choice.error);
+    print.range = *choice.range;
+    print.style.header = !line.has("--no-header");
+    print.style.baseName = line.value("--name").value_or(displayName(line.file()));
+    std::optional<int32_t> top = commandOffset(line, "--top", state.reverseTop);
+    std::optional<int32_t> left = commandOffset(line, "--left", state.reverseLeft);
+    if (!top || !left) return fail(notifier, printFailureMessage(kOffsetNotANumber));
+    print.top = *top;
+    print.left = *left;
+    return true;
+}
+
+}  // namespace
+
+int runCouponsCommand(const std::vector<std::string>& args) {
+    CommandLine line("coupons", "el fichero de apuestas",
+                     {"--pdf", "--printer", "--from", "--to", "--name", "--top", "--left"},
+                     {"--no-header"});
+    if (!line.read(args)) return kExitUsage;
+    std::optional<PrintDestination> destination = commandDestination(line);
+    if (!destination) return kExitUsage;
+
+    AppState state;
+    Session model(state);
+    ConsoleNotifier notifier;
+    readPrinterConfiguration(state);
+    CouponPrint print;
+    print.coupons = importListToCheck(model, line.file(), notifier);
+    print.bets = &state.finalBets;
+    if (print.coupons == 0 || !describePrint(line, state, print, notifier)) return kExitError;
+
+    PrintingApplication application;
+    PrintOutcome outcome = printCoupons(print, *destination);
+    std::cout << "Boletos impresos : " << outcome.sent << '\n';
+    if (outcome.ok()) return kExitOk;
+    notifier.error(outcome.error);
+    return kExitError;
+}
+
+}  // namespace galopex

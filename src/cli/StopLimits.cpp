@@ -1,0 +1,70 @@
+#include "cli/StopLimits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "cli/CommandLine.h"
+#include "core/WholeNumber.h"
+
+namespace galopex {
+
+namespace {
+
+size_t skipDigits(std::string_view text, size_t i) {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i;
+}
+
+// Digits with an optional fraction and exponent, nothing else.
+bool isDecimalNumber(std::string_view text) {
+    size_t i = skipDigits(text, 0);
+    size_t integerDigits = i;
+    size_t fractionDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        size_t start = i + 1;
+        i = skipDigits(text, start);
+        fractionDigits = i - start;
+    }
+    if (integerDigits + fractionDigits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t start = i;
+        i = skipDigits(text, start);
+        if (i == start) return false;
+    }
+    return i == text.size();
+}
+
+}  // namespace
+
+std::optional<double> parseSeconds(std::string_view text) {
+    if (!isDecimalNumber(text)) return std::nullopt;
+    double seconds = std::strtod(std::string(text).c_str(), nullptr);
+    if (!(seconds > 0)) return std::nullopt;
+    return std::isfinite(seconds) ? std::min(seconds, kUnlimitedSeconds) : kUnlimitedSeconds;
+}
+
+bool readStopLimits(const CommandLine& line, StopLimits& limits) {
+    if (std::optional<std::string> v = line.value("--cycles")) {
+        std::optional<int64_t> n = parseWholeNumber(*v);
+        if (!n || *n < 1) {
+            line.usageError("--cycles necesita un número entero mayor que 0");
+            return false;
+        }
+        limits.cycles = *n;
+    }
+    if (std::optional<std::string> v = line.value("--seconds")) {
+        std::optional<double> s = parseSeconds(*v);
+        if (!s) {
+            line.usageError("--seconds necesita un número decimal de segundos mayor que 0");
+            return false;
+        }
+        limits.seconds = *s;
+    }
+    return true;
+}
+
+}  // namespace galopex

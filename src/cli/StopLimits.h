@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace galopex {
+
+class CommandLine;
+
+// A time limit this long is no limit: no calculation runs for decades.
+constexpr double kUnlimitedSeconds = 1e9;
+
+// When a calculation of the command line stops: after `cycles` completed cycles (0: no cycle
+// limit) or `seconds` seconds, whichever comes first.
+struct StopLimits {
+    int64_t cycles = 0;
+    double seconds = 10.0;
+};
+
+// A number of seconds written in decimal ("10", "2.5", "1e3"), greater than 0. Infinity, NaN
+// and hexadecimal numbers are refused; a value too large to hold becomes kUnlimitedSeconds.
+std::optional<double> parseSeconds(std::string_view text);
+
+// Reads --cycles and --seconds of `line` into `limits`; false after a usage error.
+bool readStopLimits(const CommandLine& line, StopLimits& limits);
+
+}  // namespace galopex

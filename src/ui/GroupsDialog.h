@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/GroupsFilter.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace galopex {
+
+class Session;
+class MessageBoxes;
+struct ChooserRequest;
+
+// frmFiltroGrupos: one group of the groups condition at a time, GroupsFilter.current. Every
+// change is written to the session's conditions at once; the horses and the accepted hits are
+// picked with the number chooser, the race-5 pairs with the group twins editor. A group left
+// half made (horses without hits, or hits without horses) cannot be left.
+class GroupsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    GroupsDialog(Session& session, MessageBoxes& boxes, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+  signals:
+    // The horses or the pairs of a group were picked: the groups condition goes on.
+    void groupsSwitchedOn();
+
+  private:
+    QWidget* buildHeader();
+    QWidget* buildRaces();
+    QWidget* buildPairs();
+    QWidget* buildHits();
+
+    void modifyRace(int r);
+    void clearRace(int r);
+    void modifyPairs();
+    void clearPairs();
+    void modifyHits();
+    void move(int step);
+    // Shows the number chooser over this window and waits for it.
+    void choose(const ChooserRequest& request);
+    bool groupIsValid();
+    void showGroup();
+
+    Session& session_;
+    MessageBoxes& boxes_;
+    GroupsFilter& groups_;
+
+    QLabel* number_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    std::array<QLineEdit*, GroupsFilter::kRaces + 1> races_{};
+    QListWidget* pairs_ = nullptr;
+    QLineEdit* hits_ = nullptr;
+};
+
+}  // namespace galopex

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SampleGuaranteeStats.h"
+#include "TestFiles.h"
+#include "guarantees/GuaranteeDisplay.h"
+#include "guarantees/GuaranteeReport.h"
+
+namespace galopex {
+namespace {
+
+using test::sampleStats;
+
+class GuaranteeReportFile : public ::testing::Test {
+  protected:
+    void TearDown() override { std::filesystem::remove(path); }
+    std::string written(const GuaranteeDisplay& display, const GuaranteeStats& stats) {
+        std::string error;
+        EXPECT_TRUE(writeGuaranteeReport(path.string(), display, stats, error)) << error;
+        return test::fileBytes(path);
+    }
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "galopex_guarantees_report_test.txt";
+};
+
+TEST_F(GuaranteeReportFile, LinesUpTheShownCellsUnderTheirColumns) {
+    GuaranteeDisplay display('.');
+    GuaranteeStats stats = sampleStats();
+    display.showResults(stats);
+    // Numbers wider than their field (123456 fits, 1234567 does not) are written in full.
+    EXPECT_EQ(written(display, stats),
+              test::fileBytes(std::string(GALOPEX_FIXTURES_DIR) + "/guarantees_report.txt"));
+}
+
+TEST_F(GuaranteeReportFile, BeforeAnyCalculationHoldsOnlyBlanks) {
+    GuaranteeDisplay display('.');
+    std::string expected;
+    for (int k = 6; k >= 2; --k) expected += std::string(26 + 13 * (6 - k), ' ') + "\r\n";
+    EXPECT_EQ(written(display, GuaranteeStats{}), expected + "\r\n");
+}
+
+}  // namespace
+}  // namespace galopex
