@@ -7,6 +7,7 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-dejavu-core
+  qt6-translations-l10n
   clang libclang-rt-14-dev clang-format
   cups printer-driver-cups-pdf fonts-liberation poppler-utils
 )

@@ -6,11 +6,13 @@
 #include "ui/GenericFileChooser.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMessageBoxes.h"
+#include "ui/QtSpanishTexts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     galopex::removeTempFilesOnSignals();
     QApplication::setApplicationName(QStringLiteral("galopex"));
+    galopex::installSpanishQtTexts(app);
     galopex::AppState state;
     galopex::QtMessageBoxes boxes;
     galopex::GenericFileChooser chooser(boxes);

@@ -36,7 +36,11 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     if (!loadCommandBase(session, line.file(), import.has_value(), notifier)) return kExitError;
     session.options.byColumns = stopBy == "columns";
     // A failed import leaves nothing imported; the calculation then says there is nothing.
-    if (import) importAsciiBets(session, *import, displayName(*import), progress, notifier);
+    // The import gets a progress of its own: the run's cycle and time limits are not for it.
+    if (import) {
+        Progress importProgress;
+        importAsciiBets(session, *import, displayName(*import), importProgress, notifier);
+    }
 
     Calculation calculation(session, progress, notifier);
     if (!calculation.run()) return kExitError;

@@ -21,9 +21,11 @@ void Session::recomputeTotal() {
     state_.totalDev = static_cast<int32_t>(product);
 }
 
+// By the check box, as the calculation will develop it: the effective flag of an earlier
+// run (on for a single colocado horse) must not change what an edit shows.
 void Session::countColocado() {
     int marked = grid.markedCount(kColocado);
-    grid.setCount(kColocado, (!reduceColocado && marked > 1) ? 1 : marked);
+    grid.setCount(kColocado, (!options.reduceColocadoChecked && marked > 1) ? 1 : marked);
 }
 
 void Session::clickCell(int p, int h) {
@@ -46,7 +48,7 @@ void Session::selectAll() {
         for (int h = 1; h <= kHorses; ++h) grid.mark(p, h);
         grid.setCount(p, kHorses);
     }
-    if (!reduceColocado) grid.setCount(kColocado, 1);
+    if (!options.reduceColocadoChecked) grid.setCount(kColocado, 1);
     recomputeTotal();
     state_.baseSaved = false;
 }
@@ -66,6 +68,12 @@ void Session::setReduceColocadoChecked(bool on) {
         grid.setCount(kColocado, grid.markedCount(kColocado));
     else if (grid.count(kColocado) > 1)
         grid.setCount(kColocado, 1);
+    recomputeTotal();
+}
+
+void Session::followColocadoCheck() {
+    reduceColocado = options.reduceColocadoChecked;
+    countColocado();
     recomputeTotal();
 }
 

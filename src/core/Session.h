@@ -54,6 +54,9 @@ class Session {
     void clearAll();
     // A change of chkReducirColocado (runs only when the value really changes).
     void setReduceColocadoChecked(bool on);
+    // After a load: the colocado count and the total follow the check box as it now stands,
+    // whatever the window showed before, so they equal what a calculation develops.
+    void followColocadoCheck();
 
     // Switches the base source as the option pair does. Returns false when the user answered
     // No to losing a calculation; nothing changes then.

@@ -1,6 +1,7 @@
 #include "ui/BaseSourcePanel.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +11,13 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ui/KeepPlaceWhenHidden.h"
+
 namespace galopex {
 
 namespace {
+
+constexpr int kFileRow = 2;
 
 QToolButton* makePictureButton(const char* name, const QString& tip, QStyle::StandardPixmap icon,
                                QWidget* style) {
@@ -40,6 +45,11 @@ BaseSourcePanel::BaseSourcePanel(QWidget* parent) : QGroupBox(QStringLiteral("BA
     buildOptions();
     buildBaseRow();
     buildAsciiRow();
+    for (QWidget* w : {static_cast<QWidget*>(baseName_), static_cast<QWidget*>(openBase_),
+                       static_cast<QWidget*>(saveBase_), static_cast<QWidget*>(asciiName_),
+                       static_cast<QWidget*>(import_), static_cast<QWidget*>(openFiltersOnly_),
+                       static_cast<QWidget*>(saveFiltersOnly_)})
+        keepPlaceWhenHidden(w);
     showFileNames(QStringLiteral("Sin guardar.xml"), QString());
     showSource(0);
 }
@@ -60,8 +70,8 @@ void BaseSourcePanel::buildOptions() {
         title->setObjectName(QString::fromLatin1(titleNames[i]));
         title->installEventFilter(this);
         options_->addButton(option, i);
-        layout->addWidget(option, i * 2, 0);
-        layout->addWidget(title, i * 2, 1, 1, 2);
+        layout->addWidget(option, i, 0);
+        layout->addWidget(title, i, 1, 1, 2);
         (i == 0 ? fromScratchTitle_ : fromFileTitle_) = title;
     }
     options_->button(0)->setChecked(true);
@@ -77,9 +87,10 @@ void BaseSourcePanel::buildBaseRow() {
                                   QStyle::SP_DialogOpenButton, this);
     saveBase_ = makePictureButton("cmdGuardarBASE", QStringLiteral("Guardar una BASE en XML"),
                                   QStyle::SP_DialogSaveButton, this);
-    layout->addWidget(baseName_, 1, 1, 1, 2);
-    layout->addWidget(openBase_, 1, 3);
-    layout->addWidget(saveBase_, 1, 4);
+    // The base row and the ASCII row share the row under the options: one is shown at a time.
+    layout->addWidget(baseName_, kFileRow, 1, 1, 2);
+    layout->addWidget(openBase_, kFileRow, 3);
+    layout->addWidget(saveBase_, kFileRow, 4);
     connect(openBase_, &QToolButton::clicked, this, &BaseSourcePanel::openBaseClicked);
     connect(saveBase_, &QToolButton::clicked, this, &BaseSourcePanel::saveBaseClicked);
 }
@@ -97,10 +108,10 @@ void BaseSourcePanel::buildAsciiRow() {
     saveFiltersOnly_ =
         makePictureButton("cmdGuardarFiltrosSOLO", QStringLiteral("Guardar SOLO los filtros"),
                           QStyle::SP_DialogSaveButton, this);
-    layout->addWidget(import_, 3, 1);
-    layout->addWidget(asciiName_, 3, 2);
-    layout->addWidget(openFiltersOnly_, 3, 3);
-    layout->addWidget(saveFiltersOnly_, 3, 4);
+    layout->addWidget(import_, kFileRow, 1);
+    layout->addWidget(asciiName_, kFileRow, 2);
+    layout->addWidget(openFiltersOnly_, kFileRow, 3);
+    layout->addWidget(saveFiltersOnly_, kFileRow, 4);
     connect(import_, &QPushButton::clicked, this, &BaseSourcePanel::importClicked);
     connect(openFiltersOnly_, &QToolButton::clicked, this, &BaseSourcePanel::openBaseClicked);
     connect(saveFiltersOnly_, &QToolButton::clicked, this, &BaseSourcePanel::saveBaseClicked);
@@ -123,9 +134,14 @@ void BaseSourcePanel::showSource(int index) {
     fromFileTitle_->setEnabled(fromFile);
 }
 
+// The base box shows the file's name; the ASCII box the end of what was chosen, where the name
+// is. Both give the whole text in their tool tips.
 void BaseSourcePanel::showFileNames(const QString& baseName, const QString& asciiName) {
-    baseName_->setText(baseName);
+    baseName_->setText(QFileInfo(baseName).fileName());
+    baseName_->setToolTip(baseName);
     asciiName_->setText(asciiName);
+    asciiName_->setToolTip(asciiName);
+    asciiName_->setCursorPosition(asciiName.size());
 }
 
 bool BaseSourcePanel::eventFilter(QObject* watched, QEvent* event) {

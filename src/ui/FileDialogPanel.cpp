@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,7 @@ FileDialogPanel::FileDialogPanel(QWidget* parent) : QWidget(parent) {
     fillVolumes();
     connect(drives_, &QComboBox::activated, this, &FileDialogPanel::chooseVolume);
     connect(folders_, &QTreeWidget::itemDoubleClicked, this, &FileDialogPanel::folderActivated);
+    folders_->installEventFilter(this);
     connect(files_, &QListWidget::itemClicked, this, &FileDialogPanel::fileClicked);
     // Walking the list with the keyboard picks names too; a refill of the list does not.
     connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -219,6 +221,16 @@ void FileDialogPanel::fillFolders() {
 
 void FileDialogPanel::folderActivated(QTreeWidgetItem* item) {
     if (item) showFolder(item->data(0, Qt::UserRole).toString());
+}
+
+// Enter in the folder list opens the highlighted folder; it must not reach the dialog's default
+// button, which would save or open in the folder shown before.
+bool FileDialogPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != folders_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    folderActivated(folders_->currentItem());
+    return true;
 }
 
 void FileDialogPanel::setPattern(const QString& pattern) {

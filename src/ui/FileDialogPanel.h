@@ -42,6 +42,9 @@ class FileDialogPanel : public QWidget {
   signals:
     void fileChosen();  // a double click on a file: the dialog confirms
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildControls();
     void layOutControls();

@@ -1,8 +1,10 @@
 #include "ui/ForecastGridWidget.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
@@ -23,6 +25,22 @@ namespace {
 constexpr int kCellHeight = 19;
 const char* const kCellProperty = "forecastCell";
 
+// Disabled, a cell is greyed as Qt greys a disabled widget; a marked cell stays darker than an
+// unmarked one, so a locked forecast can still be read.
+void greyWhenDisabled(QLabel* label, bool marked) {
+    const QPalette standard = QApplication::palette();
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Window,
+                     standard.color(QPalette::Disabled, marked ? QPalette::Mid : QPalette::Window));
+    palette.setColor(
+        QPalette::Disabled, QPalette::WindowText,
+        standard.color(QPalette::Disabled, marked ? QPalette::Light : QPalette::WindowText));
+    label->setPalette(palette);
+}
+
+constexpr int kFrameWidth = 1;
+constexpr int kCurrentFrameWidth = 3;
+
 QString twoDigits(int h) {
     return QString::number(h).rightJustified(2, u'0');
 }
@@ -40,12 +58,13 @@ ForecastGridWidget::ForecastGridWidget(QWidget* parent) : QWidget(parent) {
     for (std::string_view title : kRaceLabels)
         columnWidth_ = std::max(columnWidth_, QFontMetrics(bold).horizontalAdvance(
                                                   QString::fromUtf8(title.data(), title.size())) +
-                                                  8);
+                                                  4);
     for (int p = 1; p <= kPositions; ++p) {
         layout->addWidget(makeTitle(p), 0, p - 1);
         for (int h = 1; h <= kHorses; ++h) layout->addWidget(makeCell(p, h), h, p - 1);
     }
     buildCountsRow();
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QLabel* ForecastGridWidget::makeTitle(int p) {
@@ -66,6 +85,7 @@ QLabel* ForecastGridWidget::makeCell(int p, int h) {
     cell->setAutoFillBackground(true);
     cell->setProperty(kCellProperty, p * 100 + h);
     paintLabel(cell, kUnselectedBackground, kUnselectedText);
+    greyWhenDisabled(cell, false);
     cell->installEventFilter(this);
     cells_[p][h] = cell;
     return cell;
@@ -96,6 +116,7 @@ void ForecastGridWidget::showMarks(const ForecastGrid& grid) {
                 paintLabel(cells_[p][h], kSelectedBackground, kSelectedText);
             else
                 paintLabel(cells_[p][h], kUnselectedBackground, kUnselectedText);
+            greyWhenDisabled(cells_[p][h], grid.isMarked(p, h));
         }
 }
 
@@ -108,8 +129,53 @@ bool ForecastGridWidget::eventFilter(QObject* watched, QEvent* event) {
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
     const int code = watched->property(kCellProperty).toInt();
     if (code == 0 || !isEnabled()) return false;
+    moveCurrent(code / 100, code % 100);
     emit cellClicked(code / 100, code % 100);
     return true;
+}
+
+void ForecastGridWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            moveCurrent(currentPosition_ - 1, currentHorse_);
+            break;
+        case Qt::Key_Right:
+            moveCurrent(currentPosition_ + 1, currentHorse_);
+            break;
+        case Qt::Key_Up:
+            moveCurrent(currentPosition_, currentHorse_ - 1);
+            break;
+        case Qt::Key_Down:
+            moveCurrent(currentPosition_, currentHorse_ + 1);
+            break;
+        case Qt::Key_Space:
+            emit cellClicked(currentPosition_, currentHorse_);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void ForecastGridWidget::focusInEvent(QFocusEvent* event) {
+    showCurrentFrame(true);
+    QWidget::focusInEvent(event);
+}
+
+void ForecastGridWidget::focusOutEvent(QFocusEvent* event) {
+    showCurrentFrame(false);
+    QWidget::focusOutEvent(event);
+}
+
+// Stays within the grid: a move past an edge changes nothing.
+void ForecastGridWidget::moveCurrent(int p, int h) {
+    showCurrentFrame(false);
+    currentPosition_ = std::clamp(p, 1, kPositions);
+    currentHorse_ = std::clamp(h, 1, kHorses);
+    showCurrentFrame(hasFocus());
+}
+
+void ForecastGridWidget::showCurrentFrame(bool shown) {
+    cells_[currentPosition_][currentHorse_]->setLineWidth(shown ? kCurrentFrameWidth : kFrameWidth);
 }
 
 }  // namespace galopex

@@ -12,6 +12,7 @@
 
 #include "core/Session.h"
 #include "ui/ForecastGridWidget.h"
+#include "ui/KeepPlaceWhenHidden.h"
 
 namespace galopex {
 
@@ -44,7 +45,13 @@ ForecastPanel::ForecastPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(buildCountsPanel());
     layout->addWidget(buildTools());
     layout->addStretch();
+    for (QWidget* w : {countsPanel_, static_cast<QWidget*>(selectAll_),
+                       static_cast<QWidget*>(clearAll_), static_cast<QWidget*>(twins_)})
+        keepPlaceWhenHidden(w);
     connect(grid_, &ForecastGridWidget::cellClicked, this, &ForecastPanel::cellClicked);
+    // From the grid, Tab goes to the colocado box under it, then to the grid tools.
+    const QList<QWidget*> order{grid_, colocado_, selectAll_, clearAll_, twins_};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QFrame* ForecastPanel::buildGridPanel() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include "core/ProgramIdentity.h"
 #include "ui/DocumentOpener.h"
 #include "ui/MessageBoxes.h"
+#include "ui/UnopenedFileMessages.h"
 
 namespace galopex {
 
@@ -45,7 +47,13 @@ void openManual(const std::string& path, DocumentOpener& opener, MessageBoxes& b
         boxes.error("ERROR: FICHERO DE AYUDA(ayudaGalopex.pdf) NO ENCONTRADO O ERRONEO");
         return;
     }
-    if (!opener.open(path)) boxes.error("ERROR: FICHERO DE AYUDA ERRONEO");
+    const QString manual = QString::fromStdString(path);
+    if (QFile file(manual); !file.open(QIODevice::ReadOnly)) {
+        boxes.error("ERROR: FICHERO DE AYUDA ERRONEO");
+        return;
+    }
+    // The manual is there and readable: a failure now is the system's lack of a PDF viewer.
+    if (!opener.open(path)) boxes.warning(manualNotShownMessage(path));
 }
 
 std::string aboutText() {

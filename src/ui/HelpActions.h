@@ -13,7 +13,8 @@ inline constexpr const char* kManualFileName = "ayudagalopex.pdf";
 // (<prefix>/share/galopex); empty text when neither holds it.
 std::string manualPath();
 
-// Opens the manual with the desktop's PDF viewer, or says why it could not.
+// Opens the manual with the desktop's PDF viewer, or says why it could not: missing, unreadable,
+// or no viewer to open it (then where it is, to be opened by hand).
 void openManual(DocumentOpener& opener, MessageBoxes& boxes);
 void openManual(const std::string& path, DocumentOpener& opener, MessageBoxes& boxes);
 

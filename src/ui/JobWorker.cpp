@@ -17,6 +17,7 @@ void JobWorker::start(Job job) {
     progress_ = std::make_unique<Progress>();
     done_ = false;
     running_ = true;
+    emit started();
     thread_ = std::thread([this, job = std::move(job)] {
         job(*progress_, messages_);
         done_.store(true, std::memory_order_release);

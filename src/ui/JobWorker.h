@@ -37,6 +37,9 @@ class JobWorker : public QObject {
     void shutDown();
 
   signals:
+    // A job is about to begin: the owner locks what the job works on. Emitted on the window's
+    // thread before the job's thread exists, so the owner may still read the session.
+    void started();
     void progressed(const galopex::Progress& progress);
     void finished();
 

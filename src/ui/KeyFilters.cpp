@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ui/NumericTextValidator.h"
+
 namespace galopex {
 
 namespace {
@@ -12,7 +14,16 @@ constexpr char16_t kBackspace = 0x08;
 constexpr char16_t kEscape = 0x1b;
 constexpr char16_t kCarriageReturn = 0x0d;
 
-// Keys that move the focus or the cursor are not typing, whatever text Qt gives them.
+// A shortcut (Ctrl+A, Ctrl+V, …) comes with a modifier or as a control character; the box
+// handles it, and what it pastes goes through the validator.
+bool isShortcut(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+    const char16_t c = key.text().at(0).unicode();
+    return c < 0x20 && c != kBackspace && c != kEscape && c != kCarriageReturn;
+}
+
+// Keys that move the focus or the cursor, and shortcuts, are not typing, whatever text Qt
+// gives them.
 bool movesOnly(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Tab:
@@ -20,7 +31,7 @@ bool movesOnly(const QKeyEvent& key) {
         case Qt::Key_Delete:
             return true;
         default:
-            return key.text().isEmpty();
+            return key.text().isEmpty() || isShortcut(key);
     }
 }
 
@@ -29,7 +40,13 @@ bool movesOnly(const QKeyEvent& key) {
 NumericKeyFilter* NumericKeyFilter::install(QLineEdit* box, Kind kind) {
     auto* filter = new NumericKeyFilter(kind, box);
     box->installEventFilter(filter);
+    box->setValidator(new NumericTextValidator(filter, box));
     return filter;
+}
+
+void NumericKeyFilter::refuse() {
+    QApplication::beep();
+    emit refused();
 }
 
 NumericKeyFilter::Verdict NumericKeyFilter::judge(QChar typed, bool boxEmpty) const {
@@ -52,10 +69,7 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     const auto* box = qobject_cast<const QLineEdit*>(watched);
     const Verdict verdict = judge(character, box == nullptr || box->text().isEmpty());
     emit typed();
-    if (verdict == Verdict::DropWithBeep) {
-        QApplication::beep();
-        emit refused();
-    }
+    if (verdict == Verdict::DropWithBeep) refuse();
     return verdict != Verdict::Accept;
 }
 

@@ -7,7 +7,8 @@ class QLineEdit;
 namespace galopex {
 
 // The key filter of the program's numeric boxes. Keys that type a character are checked; the
-// rest (arrows, Tab, Delete, modifiers) go through untouched. A refused character is dropped
+// rest (arrows, Tab, Delete, modifiers, the editing shortcuts such as Ctrl+A/C/V/X/Z) go
+// through untouched. A refused character is dropped
 // with the system beep, except a sign typed into a box that already holds text, which is
 // dropped silently.
 class NumericKeyFilter : public QObject {
@@ -23,8 +24,14 @@ class NumericKeyFilter : public QObject {
     explicit NumericKeyFilter(Kind kind, QObject* parent = nullptr)
         : QObject(parent), kind_(kind) {}
 
-    // Filters `box` with a filter of `kind` that the box owns.
+    // Filters `box` with a filter of `kind` that the box owns: typed keys, and pasted text
+    // character by character as if typed (NumericTextValidator).
     static NumericKeyFilter* install(QLineEdit* box, Kind kind);
+
+    enum class Verdict { Accept, Drop, DropWithBeep };
+    Verdict judge(QChar typed, bool boxEmpty) const;
+    // The beep and refused() of a refused character.
+    void refuse();
 
   signals:
     // A character key was pressed in the box, whether it was accepted or refused.
@@ -36,9 +43,6 @@ class NumericKeyFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class Verdict { Accept, Drop, DropWithBeep };
-    Verdict judge(QChar typed, bool boxEmpty) const;
-
     Kind kind_;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/MainBaseFiles.h"
 
-#include <QApplication>
 #include <filesystem>
 
 #include "core/FinalListCheck.h"
@@ -12,9 +11,9 @@
 #include "files/bets/BetLines.h"
 #include "files/reports/ReportFile.h"
 #include "files/reports/SummaryReport.h"
-#include "ui/DeferredMessages.h"
 #include "ui/DocumentOpener.h"
 #include "ui/FileChooser.h"
+#include "ui/JobWorker.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ReportViewer.h"
 
@@ -34,8 +33,13 @@ constexpr int kXmlFilterIndex = 2;
 }  // namespace
 
 MainBaseFiles::MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
-                             DocumentOpener& opener, QObject* parent)
-    : QObject(parent), session_(session), boxes_(boxes), chooser_(chooser), opener_(opener) {}
+                             DocumentOpener& opener, JobWorker& worker, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      boxes_(boxes),
+      chooser_(chooser),
+      opener_(opener),
+      worker_(worker) {}
 
 std::string MainBaseFiles::chosenPath() const {
     return chosenFilePath(session_.state());
@@ -64,17 +68,13 @@ void MainBaseFiles::openBase() {
 }
 
 void MainBaseFiles::importBets() {
+    if (worker_.running()) return;
     const std::string name =
         chooser_.chooseFileToOpen(session_.state(), kAsciiOpenTitle, kTxtFilter);
     if (name.empty()) return;
-    // Read at once on this thread; its warnings wait until the wait cursor is gone.
-    DeferredMessages messages;
-    Progress progress;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    importAsciiBets(session_, chosenPath(), name, progress, messages);
-    QApplication::restoreOverrideCursor();
-    emit sessionChanged();
-    messages.replay(boxes_);
+    worker_.start([this, path = chosenPath(), name](Progress& progress, Notifier& notifier) {
+        importAsciiBets(session_, path, name, progress, notifier);
+    });
 }
 
 void MainBaseFiles::saveBets() {

@@ -7,18 +7,20 @@ namespace galopex {
 
 class DocumentOpener;
 class FileChooser;
+class JobWorker;
 class Session;
 class MessageBoxes;
 
 // The file buttons of the main window: the XML base (save, load), the ASCII import, the bets
 // saved or viewed as ASCII lines, and the summary report. Each asks for its file, calls the
-// engine and says when the session changed.
+// engine and says when the session changed. The import, slow on a slow disk or a network
+// folder, runs on the window's worker; the window shows the session when the worker is done.
 class MainBaseFiles : public QObject {
     Q_OBJECT
 
   public:
     MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
-                  DocumentOpener& opener, QObject* parent = nullptr);
+                  DocumentOpener& opener, JobWorker& worker, QObject* parent = nullptr);
 
     void saveBase();
     void openBase();
@@ -38,6 +40,7 @@ class MainBaseFiles : public QObject {
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     DocumentOpener& opener_;
+    JobWorker& worker_;
 };
 
 }  // namespace galopex

@@ -2,40 +2,27 @@
 
 #include <QObject>
 
-#include "ui/JobWorker.h"
-
 namespace galopex {
 
-class Session;
+class JobWorker;
 class MessageBoxes;
-class Progress;
+class Session;
 
 // The window's side of "&CALCULAR": the checks and the colocado question on the window's
-// thread, then the calculation itself on the worker, and "Detener".
+// thread, then the calculation itself on the window's one worker.
 class MainCalculation : public QObject {
     Q_OBJECT
 
   public:
-    MainCalculation(Session& session, MessageBoxes& boxes, QObject* parent = nullptr);
+    MainCalculation(Session& session, MessageBoxes& boxes, JobWorker& worker,
+                    QObject* parent = nullptr);
 
-    bool running() const { return worker_.running(); }
     void calculate();
-    void stop() { worker_.requestStop(); }
-    // Stops a run under way and waits for it, before the session it works on goes away.
-    void shutDown() { worker_.shutDown(); }
-
-  signals:
-    // The run has begun: the window locks itself. From here until finished() only the worker
-    // touches the session.
-    void started();
-    void progressed(const galopex::Progress& progress);
-    // The run has ended and its messages were shown: the window unlocks and shows the session.
-    void finished();
 
   private:
     Session& session_;
     MessageBoxes& boxes_;
-    JobWorker worker_;
+    JobWorker& worker_;
 };
 
 }  // namespace galopex

@@ -30,13 +30,13 @@ const char* const kLeaveUnsaved =
 
 MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& chooser,
                        DocumentOpener& opener, QWidget* parent)
-    : QMainWindow(parent), state_(state), session_(state), boxes_(boxes) {
+    : QMainWindow(parent), state_(state), session_(state), boxes_(boxes), worker_(boxes) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(
         QStringLiteral("GALOPEX %1 %2")
             .arg(QString::fromUtf8(kProgramEdition), QString::fromUtf8(kProgramVersion)));
-    calculation_ = new MainCalculation(session_, boxes_, this);
-    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, this);
+    calculation_ = new MainCalculation(session_, boxes_, worker_, this);
+    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, worker_, this);
     others_ = new MainOtherWindows(session_, boxes_, chooser, opener, this);
     startUp();
     buildPanels();
@@ -44,18 +44,18 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
     connectOptions();
     connectFiles();
     connectCommands();
-    connectCalculation();
+    connectWorker();
     showSession();
 }
 
 // The worker writes into the session, a member: it must be stopped and joined before the
 // members go, not when the child objects are deleted after them.
 MainWindow::~MainWindow() {
-    calculation_->shutDown();
+    worker_.shutDown();
 }
 
 bool MainWindow::calculating() const {
-    return calculation_->running();
+    return worker_.running();
 }
 
 void MainWindow::startUp() {
@@ -71,12 +71,17 @@ void MainWindow::buildPanels() {
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout;
     forecast_ = new ForecastPanel;
-    // Its width stays put when the base source hides the counts under the grid.
-    forecast_->setFixedWidth(forecast_->sizeHint().width());
+    // The grid's cells have fixed sizes: its panel keeps the width they need.
+    forecast_->setFixedWidth(forecast_->minimumSizeHint().width());
+    // A larger window keeps the two columns together in its middle.
+    columns->addStretch();
     columns->addWidget(forecast_);
-    columns->addWidget(buildRightColumn(), 1);
+    columns->addWidget(buildRightColumn());
+    columns->addStretch();
     commands_ = new CommandsPanel;
     auto* layout = new QVBoxLayout(central);
+    // Narrow margins: the whole window fits a 1024 × 768 screen.
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(columns, 1);
     layout->addWidget(commands_);
     setCentralWidget(central);
@@ -102,7 +107,7 @@ QWidget* MainWindow::buildRightColumn() {
     layout->addWidget(options_);
     layout->addWidget(winning_);
     layout->addWidget(process_);
-    layout->addWidget(summary_, 0, Qt::AlignLeft);
+    process_->placeBesideExports(summary_);
     layout->addStretch();
     return column;
 }
@@ -174,12 +179,14 @@ void MainWindow::connectCommands() {
     connect(others_, &MainOtherWindows::sessionChanged, this, &MainWindow::showSession);
 }
 
-void MainWindow::connectCalculation() {
+// A job (a calculation, an import) locks the window while it runs; when it ends its messages
+// have been shown and the window shows what it left in the session.
+void MainWindow::connectWorker() {
     connect(commands_, &CommandsPanel::calculateClicked, calculation_, &MainCalculation::calculate);
-    connect(process_, &ProcessPanel::stopClicked, calculation_, &MainCalculation::stop);
-    connect(calculation_, &MainCalculation::started, this, [this] { setRunning(true); });
-    connect(calculation_, &MainCalculation::progressed, process_, &ProcessPanel::showProgress);
-    connect(calculation_, &MainCalculation::finished, this, [this] {
+    connect(process_, &ProcessPanel::stopClicked, &worker_, &JobWorker::requestStop);
+    connect(&worker_, &JobWorker::started, this, [this] { setRunning(true); });
+    connect(&worker_, &JobWorker::progressed, process_, &ProcessPanel::showProgress);
+    connect(&worker_, &JobWorker::finished, this, [this] {
         setRunning(false);
         showSession();
     });
@@ -222,6 +229,8 @@ void MainWindow::setRunning(bool running) {
         panel->setEnabled(!running);
     forecast_->setRunning(running, session_.baseSource);
     process_->setRunning(running);
+    // The run goes with the options as corrected (a cleared box back at its default): show them.
+    if (running) options_->showOptions(session_.options);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "core/Session.h"
+#include "ui/JobWorker.h"
 
 class QToolButton;
 
@@ -46,7 +47,7 @@ class MainWindow : public QMainWindow {
     void connectOptions();
     void connectFiles();
     void connectCommands();
-    void connectCalculation();
+    void connectWorker();
 
     void showSession();
     void showForecastAndCounters();
@@ -56,6 +57,9 @@ class MainWindow : public QMainWindow {
     AppState& state_;
     Session session_;
     MessageBoxes& boxes_;
+    // The one worker of the window: the calculation and the import. It works on the session,
+    // so it is declared after it and stopped first.
+    JobWorker worker_;
 
     ForecastPanel* forecast_ = nullptr;
     BaseSourcePanel* base_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "core/Progress.h"
 #include "core/Session.h"
+#include "ui/KeepPlaceWhenHidden.h"
 #include "ui/ProgressBar.h"
 
 namespace galopex {
@@ -23,7 +24,9 @@ QLabel* makeFigure(const char* name) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(100);
+    // 64000000, the largest development, with room to spare.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) +
+                           12);
     return label;
 }
 
@@ -40,6 +43,12 @@ ProcessPanel::ProcessPanel(QWidget* parent) : QGroupBox(QStringLiteral("PROCESO"
     buildProgress();
     buildButtons();
     layout->addStretch();
+    for (QWidget* w : {static_cast<QWidget*>(initialCaption_), static_cast<QWidget*>(initial_),
+                       static_cast<QWidget*>(initialEuro_), static_cast<QWidget*>(importedCaption_),
+                       static_cast<QWidget*>(imported_), static_cast<QWidget*>(importedEuro_),
+                       static_cast<QWidget*>(stop_), static_cast<QWidget*>(saveBets_),
+                       static_cast<QWidget*>(viewBets_)})
+        keepPlaceWhenHidden(w);
     setRunning(false);
 }
 
@@ -107,12 +116,17 @@ void ProcessPanel::buildButtons() {
     viewBets_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     row->addWidget(stop_);
     row->addStretch();
+    besideExports_ = row;
     row->addWidget(saveBets_);
     row->addWidget(viewBets_);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     connect(stop_, &QPushButton::clicked, this, &ProcessPanel::stopClicked);
     connect(saveBets_, &QToolButton::clicked, this, &ProcessPanel::saveBetsClicked);
     connect(viewBets_, &QToolButton::clicked, this, &ProcessPanel::viewBetsClicked);
+}
+
+void ProcessPanel::placeBesideExports(QWidget* widget) {
+    besideExports_->insertWidget(besideExports_->count() - 2, widget);
 }
 
 void ProcessPanel::showCounters(const Session& session) {
@@ -132,6 +146,7 @@ void ProcessPanel::showProgress(const Progress& progress) {
     cycles_->setText(progress.analysing() ? QStringLiteral("Analizando ...")
                                           : number(progress.cycles()));
     if (progress.bestCount() > 0) reduction_->setText(number(progress.bestCount()));
+    if (progress.imported() > 0) imported_->setText(number(progress.imported()));
     if (progress.conditioned() > 0) {
         conditioned_->setText(number(progress.conditioned()));
         conditionedEuro_->setText(number(int64_t{progress.conditioned()} * kEurosPerBet));

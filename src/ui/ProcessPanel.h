@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -24,12 +25,15 @@ class ProcessPanel : public QGroupBox {
     explicit ProcessPanel(QWidget* parent = nullptr);
 
     void showCounters(const Session& session);
-    // During a run: bar, cycles ("Analizando ..." while the coverage is built), best list.
+    // During a run: bar, cycles ("Analizando ..." while the coverage is built), best list;
+    // during an import, the bets read so far.
     void showProgress(const Progress& progress);
     void showProgressPercent(int percent);
     // "Ap. Iniciales :" or "Ap. Importadas :" with its figures, by base source.
     void showSource(int index);
     void setRunning(bool running);
+    // Puts another button of the window in the row of the export buttons.
+    void placeBesideExports(QWidget* widget);
 
   signals:
     void stopClicked();
@@ -63,6 +67,7 @@ class ProcessPanel : public QGroupBox {
     QPushButton* stop_ = nullptr;
     QToolButton* saveBets_ = nullptr;
     QToolButton* viewBets_ = nullptr;
+    QHBoxLayout* besideExports_ = nullptr;
 };
 
 }  // namespace galopex

@@ -1,6 +1,9 @@
 #include "ui/QtMessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 #include <utility>
 
 namespace galopex {
@@ -23,6 +26,18 @@ void nameButtonsInSpanish(QMessageBox& box) {
     };
     for (const auto& [button, name] : names)
         if (QAbstractButton* shown = box.button(button)) shown->setText(name);
+}
+
+// Qt picks a narrow box for a long text and wraps it early, leaving one word alone on a line:
+// the text gets the width of its longest line, up to a comfortable reading measure.
+void giveTextItsWidth(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(std::min(widest + 4, metrics.averageCharWidth() * 100));
 }
 
 }  // namespace
@@ -50,6 +65,7 @@ QMessageBox::StandardButton QtMessageBoxes::show(QMessageBox::Icon icon, const s
                                                  QMessageBox::StandardButton preselected) {
     QMessageBox box(icon, QString::fromStdString(title), displayText(text), buttons, parent_);
     box.setTextFormat(Qt::PlainText);
+    giveTextItsWidth(box, displayText(text));
     nameButtonsInSpanish(box);
     box.setDefaultButton(preselected);
     // Closing a question with Escape or the close box answers No, the safe answer.

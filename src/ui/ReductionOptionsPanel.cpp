@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/ReductionOptions.h"
+#include "ui/KeepPlaceWhenHidden.h"
 #include "ui/KeyFilters.h"
 
 namespace galopex {
@@ -24,11 +26,18 @@ QComboBox* makeCombo(const char* name, const QString& tip, const QStringList& it
     return combo;
 }
 
-QLineEdit* makeNumberBox(const char* name, const QString& tip) {
+// The digits the largest value of a box has: a box takes no more, so what is typed is what
+// the run reads (a longer number would not convert and would fall back to the default).
+constexpr int kCountDigits = 10;      // NºApu and Sec: a 32-bit count, up to 2147483647
+constexpr int kPercentageDigits = 3;  // up to 100
+
+QLineEdit* makeNumberBox(const char* name, const QString& tip, int digits) {
     auto* box = new QLineEdit;
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(tip);
-    box->setFixedWidth(56);
+    box->setMaxLength(digits);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(std::max(digits, 4), u'0')) +
+                       14);
     NumericKeyFilter::install(box, NumericKeyFilter::Kind::Digits);
     return box;
 }
@@ -74,8 +83,8 @@ void ReductionOptionsPanel::buildStopOptions() {
     byPercentage->setObjectName(QStringLiteral("optTipo_1"));
     stopBy_->addButton(byColumns, 0);
     stopBy_->addButton(byPercentage, 1);
-    columns_ = makeNumberBox("txtNColumnas", QStringLiteral("NºApu. :"));
-    percentage_ = makeNumberBox("txtPorcentaje", QStringLiteral("%"));
+    columns_ = makeNumberBox("txtNColumnas", QStringLiteral("NºApu. :"), kCountDigits);
+    percentage_ = makeNumberBox("txtPorcentaje", QStringLiteral("%"), kPercentageDigits);
     layout->addWidget(byColumns, 3, 0);
     layout->addWidget(new QLabel(QStringLiteral("NºApu. :")), 3, 1);
     layout->addWidget(columns_, 3, 2);
@@ -89,10 +98,12 @@ void ReductionOptionsPanel::buildSectorsAndCycles() {
     sectorsLabel_ = new QLabel(QStringLiteral("Sec :"));
     sectorsLabel_->setObjectName(QStringLiteral("lblSectores"));
     sectorsLabel_->setToolTip(QStringLiteral("Número de sectores de búsqueda en la reducción"));
-    sectors_ = makeNumberBox("txtSECTOR", QStringLiteral("Valor por defecto 50"));
+    sectors_ = makeNumberBox("txtSECTOR", QStringLiteral("Valor por defecto 50"), kCountDigits);
     cycles_ = new QCheckBox(QStringLiteral("Activar ciclos"));
     cycles_->setObjectName(QStringLiteral("chkActivarCiclos"));
     cycles_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
+    keepPlaceWhenHidden(sectorsLabel_);
+    keepPlaceWhenHidden(sectors_);
     layout->addWidget(sectorsLabel_, 5, 1);
     layout->addWidget(sectors_, 5, 2);
     layout->addWidget(cycles_, 6, 0, 1, 3);

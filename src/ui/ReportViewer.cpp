@@ -3,15 +3,14 @@
 #include "files/reports/ReportFile.h"
 #include "ui/DocumentOpener.h"
 #include "ui/MessageBoxes.h"
+#include "ui/UnopenedFileMessages.h"
 
 namespace galopex {
 
 bool openReport(const std::string& path, MessageBoxes& boxes, DocumentOpener& opener) {
     if (opener.open(path)) return true;
-    boxes.error(
-        "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (no se ha podido abrir el visor de "
-        "textos; el informe está escrito en " +
-        path + ")");
+    // The report is written: no error, only where to find it, since no viewer showed it.
+    boxes.warning(reportNotShownMessage(path));
     return false;
 }
 

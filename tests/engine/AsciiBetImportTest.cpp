@@ -190,6 +190,57 @@ TEST_F(AsciiBetImport, ShowsProgressEveryThousandBets) {
     EXPECT_EQ(progress.shown, (std::vector<int32_t>{1000, 2000, 2500}));
 }
 
+// A stop is a cancel: at the next thousand bets (or the next block) the read ends, nothing of
+// the file is kept and nothing is said.
+TEST_F(AsciiBetImport, StopKeepsNothingAndSaysNothing) {
+    struct StopAt : RecordingProgress {
+        int32_t at;
+        explicit StopAt(int32_t at) : at(at) {}
+        void setImported(int32_t count) override {
+            RecordingProgress::setImported(count);
+            if (count >= at) requestStop();
+        }
+    };
+    std::string file;
+    for (int i = 0; i < 2500; ++i) file += "010203040506\r\n";
+    const std::string path =
+        (fs::temp_directory_path() / ("galopex-stopped-" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    std::ofstream(path, std::ios::binary) << file;
+    struct Case {
+        const char* name;
+        int32_t stopAt;
+        size_t blockBytes;
+        std::vector<int32_t> shown;
+    } cases[] = {
+        {"at the first thousand", 1000, size_t{4} << 20, {1000}},
+        {"at the second thousand, small blocks", 2000, 100, {1000, 2000}},
+        {"before the first block", 0, size_t{4} << 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState fresh;
+        Session s(fresh);
+        fresh.finalBets.allocate(1);
+        fresh.finalBets.row(1)[0] = 9;
+        StopAt stop(c.stopAt);
+        if (c.stopAt == 0) stop.requestStop();
+        test::RecordingNotifier quiet;
+        AsciiImportSettings settings;
+        settings.blockBytes = c.blockBytes;
+        EXPECT_FALSE(importAsciiBets(s, path, "stopped.txt", stop, quiet, settings));
+        EXPECT_EQ(stop.shown, c.shown);
+        EXPECT_TRUE(quiet.errors.empty());
+        EXPECT_TRUE(quiet.warnings.empty());
+        EXPECT_EQ(fresh.importedCount, 0);
+        EXPECT_TRUE(fresh.importedBets.empty());
+        EXPECT_FALSE(s.grid.isMarked(1, 1));
+        ASSERT_EQ(fresh.finalBets.capacity(), 1);
+        EXPECT_EQ(fresh.finalBets.row(1)[0], 9);
+    }
+    fs::remove(path);
+}
+
 TEST_F(AsciiBetImport, FieldThatIsNoNumberKeepsNothing) {
     for (const char* field : {"AB", "1A", "  ", "- "}) {
         SCOPED_TRACE(field);

@@ -494,6 +494,47 @@ TEST_F(BaseLoad, ColocadoCheckBoxReactsOnlyToAChange) {
     EXPECT_EQ(state.totalDev, 3);
 }
 
+// A full load shows the price of what it loaded, whatever the window showed before it and in
+// whichever order the file holds its sections.
+TEST_F(BaseLoad, LoadedColocadoStateSetsCountAndPrice) {
+    const std::string forecast =
+        "<Pronostico><P numero='1' pronosticos='01,02' /><P numero='2' pronosticos='01,02' />"
+        "<P numero='3' pronosticos='01,02' /><P numero='4' pronosticos='01,02' />"
+        "<P numero='5-1' pronosticos='01,02' /><P numero='5-2' pronosticos='01,02,03' />"
+        "</Pronostico>";
+    auto reduction = [](const char* valor) {
+        return std::string("<Reduccion><ReducirColocado valor='") + valor + "' /></Reduccion>";
+    };
+    struct Case {
+        const char* name;
+        bool boxBefore;
+        bool effectiveBefore;  // what an earlier run left (on for a single colocado horse)
+        std::string document;
+        int colocadoCount;
+        int32_t total;
+    };
+    const Case cases[] = {
+        {"not reduced, box off before", false, false, inBase(forecast + reduction("0")), 1, 32},
+        {"not reduced, box on before", true, true, inBase(forecast + reduction("0")), 1, 32},
+        {"not reduced, after a run on one colocado horse", false, true,
+         inBase(forecast + reduction("0")), 1, 32},
+        {"not reduced, options first", true, true, inBase(reduction("0") + forecast), 1, 32},
+        {"reduced, box off before", false, false, inBase(forecast + reduction("1")), 3, 96},
+        {"no option, box off", false, true, inBase(forecast), 1, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState state;
+        Session session(state);
+        session.options.reduceColocadoChecked = c.boxBefore;
+        session.reduceColocado = c.effectiveBefore;
+        loadBase(session, write(c.document));
+        EXPECT_EQ(session.grid.count(6), c.colocadoCount);
+        EXPECT_EQ(state.totalDev, c.total);
+        EXPECT_EQ(session.reduceColocado, session.options.reduceColocadoChecked);
+    }
+}
+
 TEST_F(BaseLoad, SavingALoadedFileGivesTheSameTree) {
     AppState state;
     Session session(state);

@@ -192,6 +192,32 @@ class FileDialogsTest : public QObject {
         QCOMPARE(state_.fileDialogName, std::string("dentro.txt"));
     }
 
+    // Typing in the folder list highlights a folder; Enter opens it and saves nothing. Only
+    // Enter in the name box saves, into the folder opened.
+    void enterInTheFolderListOpensTheFolder() {
+        SaveFileDialog dialog(state_, boxes_);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.proposeName(QStringLiteral("nuevo.txt"));
+        auto* folders = control<QTreeWidget>(dialog, "Dir1");
+        folders->setFocus();
+        QTest::keyClicks(folders, QStringLiteral("sub"));
+        QCOMPARE(folders->currentItem(), folderCalled(folders, QStringLiteral("sub")));
+        QTest::keyClick(folders, Qt::Key_Return);
+
+        QVERIFY(dialog.isVisible());
+        QVERIFY(state_.fileDialogName.empty());
+        QCOMPARE(listed(control<QListWidget>(dialog, "File1")), QStringList{"dentro.txt"});
+        QCOMPARE(folders->currentItem()->data(0, Qt::UserRole).toString(),
+                 folder_.filePath(QStringLiteral("sub")));
+        QVERIFY(folders->hasFocus());
+
+        QTest::keyClick(control<QLineEdit>(dialog, "txtFichero"), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(state_.fileDialogDir, folderPath() + "/sub");
+        QCOMPARE(state_.fileDialogName, std::string("nuevo.txt"));
+    }
+
     void aVolumeThatCannotBeReadIsNotShown() {
         OpenFileDialog dialog(state_, boxes_);
         auto* drives = control<QComboBox>(dialog, "Drive1");

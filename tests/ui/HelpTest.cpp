@@ -28,7 +28,6 @@ namespace {
 
 const ShownMessage kManualMissing{
     "error", "GALOPEX", "ERROR: FICHERO DE AYUDA(ayudaGalopex.pdf) NO ENCONTRADO O ERRONEO"};
-const ShownMessage kManualWrong{"error", "GALOPEX", "ERROR: FICHERO DE AYUDA ERRONEO"};
 
 struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -92,7 +91,7 @@ class HelpTest : public QObject {
         QVERIFY(opener.opened.empty());
     }
 
-    void aManualTheViewerRefusesIsReported() {
+    void aManualNoViewerOpensIsShownWithItsPath() {
         QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("ayudagalopex.pdf")).toStdString();
         QVERIFY(QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly));
@@ -100,7 +99,12 @@ class HelpTest : public QObject {
         FakeDocumentOpener opener(false);
         galopex::openManual(path, opener, boxes);
         QCOMPARE(opener.opened, std::vector<std::string>{path});
-        QCOMPARE(boxes.shown, std::vector<ShownMessage>{kManualWrong});
+        // The manual is fine: the message says where it is, not that it is broken.
+        const ShownMessage noViewer{"warning", "GALOPEX",
+                                    "AVISO : El manual está en:\r\n" + path +
+                                        "\r\npero ningún visor de PDF ha podido abrirlo. "
+                                        "Puede abrirlo a mano."};
+        QCOMPARE(boxes.shown, std::vector<ShownMessage>{noViewer});
     }
 
     // Beside the executable first, then in the data folder of the install (<prefix>/share).

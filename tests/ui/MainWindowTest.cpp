@@ -488,6 +488,7 @@ void MainWindowTest::calculationFromAnImportedFile() {
     writeFile(files_.filePath("bets.txt").toStdString(), bets);
     chooser_.names = {"bets.txt"};
     press("cmdDesdeFichero");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     QCOMPARE(chooser_.lastTitle, std::string("Abrir Fichero"));
     QCOMPARE(chooser_.lastFilter, 1);
     QVERIFY(boxes_.shown.empty());
@@ -495,8 +496,11 @@ void MainWindowTest::calculationFromAnImportedFile() {
     QCOMPARE(text("lblApuImportadas"), QStringLiteral("4"));
     QCOMPARE(text("lblApuImportadasEURO"), QStringLiteral("4"));
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("4"));
-    QCOMPARE(widget<QLabel>("lblPartido2_2")->palette().color(QPalette::Window), QColor(192, 0, 0));
-    QCOMPARE(widget<QLabel>("lblPartido6_0")->palette().color(QPalette::Window), QColor(192, 0, 0));
+    // The grid is locked, so greyed; its marks keep the marked colour for an enabled grid.
+    QCOMPARE(widget<QLabel>("lblPartido2_2")->palette().color(QPalette::Active, QPalette::Window),
+             QColor(192, 0, 0));
+    QCOMPARE(widget<QLabel>("lblPartido6_0")->palette().color(QPalette::Active, QPalette::Window),
+             QColor(192, 0, 0));
 
     AppState engineState;
     Session engineSession(engineState);
@@ -534,6 +538,7 @@ void MainWindowTest::messagesOfTheRunAndTheImportAreShown() {
     writeFile(files_.filePath("empty.txt").toStdString(), "0102\r\n");
     chooser_.names = {"empty.txt"};
     press("cmdDesdeFichero");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     QCOMPARE(boxes_.lastKind(), std::string("warning"));
     QCOMPARE(boxes_.last(), std::string("AVISO : Se han importado 0 apuestas.\r\nEl fichero ha "
                                         "de estar en formato: 010203040506"));
@@ -761,11 +766,18 @@ void MainWindowTest::exportButtonsWriteTheBets() {
     QCOMPARE(readFile(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
     QCOMPARE(boxes_.shown.size(), size_t{2});
 
+    // Written, but no viewer opened it: the user is told where the file is, not of an error.
     opener_.succeeds = false;
     press("cmdVerenBlocdeNotas");
-    QVERIFY(boxes_.last().rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0) == 0);
-    // The report was written: the message says where, so it can be opened by hand.
-    QVERIFY(boxes_.last().find(reportPath("APUESTAS")) != std::string::npos);
+    QCOMPARE(boxes_.lastKind(), std::string("warning"));
+    QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("APUESTAS") +
+                                "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
+                                "a mano.");
+    QCOMPARE(readFile(reportPath("APUESTAS")), std::string("010101010102\r\n010101010103\r\n"));
+    press("cmdVerResumen");
+    QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("RESUMEN") +
+                                "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
+                                "a mano.");
 }
 
 void MainWindowTest::summaryIsWrittenAndOpened() {

@@ -250,10 +250,10 @@ void ScrutinyWindowTest::viewerFailureNamesTheFileWritten() {
     open();
     opener_.succeeds = false;
     press("cmdVerBoletosPremiados");
-    QCOMPARE(boxes_.lastKind(), std::string("error"));
+    // Written, so no error: the user is told where the report is.
+    QCOMPARE(boxes_.lastKind(), std::string("warning"));
     const std::string path = reportPath("PREMIOS");
-    QVERIFY(boxes_.last().starts_with("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("));
-    QVERIFY(boxes_.last().find(path) != std::string::npos);
+    QVERIFY(boxes_.last().starts_with("AVISO : El fichero se ha generado en:\r\n" + path));
     QCOMPARE(test::fileBytes(path), test::fileBytes(test::fixture("scrutiny_premios.txt")));
 }
 

@@ -74,6 +74,8 @@ BaseLoadResult loadBase(Session& session, const std::string& path, const std::st
     else
         log.add("FICHERO",
                 "Error al abrir el fichero.\r\nPuede que el fichero no este en formato GALOPEX.");
+    // The check box may have been read before, after or without the forecast.
+    if (fullLoad) session.followColocadoCheck();
 
     result.loadErrors = log.text();
     if (!result.loadErrors.empty())

@@ -33,10 +33,16 @@ void markOccurringHorses(const HorseOccurrences& occurrences, ForecastGrid& grid
             if (occurrences[h][p] > 0) grid.mark(p, h);
 }
 
-bool failImport(AppState& state, const std::string& description, Notifier& notifier) {
+// Nothing of the file is kept; the previous final list stays.
+bool dropImport(AppState& state) {
     state.importedBets.release();
     state.importedCount = 0;
     state.horseTables.clearOccurrences();
+    return false;
+}
+
+bool failImport(AppState& state, const std::string& description, Notifier& notifier) {
+    dropImport(state);
     notifier.error(importFailureMessage(description));
     return false;
 }
@@ -58,6 +64,8 @@ bool importAsciiBets(Session& session, const std::string& path, const std::strin
             read = file.readBets(state.importedBets, state.horseTables.occurrences, settings,
                                  progress, notifier);
         }
+        // A stop is the user's cancel: half a file is no base.
+        if (read.stopped) return dropImport(state);
         state.importedCount = read.count;
         progress.setImported(read.count);
         warnAbout(read, notifier);

@@ -14,7 +14,8 @@ class Progress;
 // as the base of the combination: the grid shows the horses that occur and the imported bets
 // become the final list. `displayName` is what the window shows as the file's name.
 // Returns false after telling the user when the file cannot be read or holds a field that is
-// not a number; nothing of the file is kept then and the previous final list stays.
+// not a number, and silently when the stop was requested during the read; nothing of the file
+// is kept then and the previous final list stays.
 bool importAsciiBets(Session& session, const std::string& path, const std::string& displayName,
                      Progress& progress, Notifier& notifier,
                      const AsciiImportSettings& settings = {});

@@ -66,7 +66,8 @@ class BetsWriter {
           notifier_(notifier) {}
 
     // Takes the 12 characters at `head`, read from line `line`. Returns false for a bet beyond
-    // the limit: the rest of the file is not read. A file of exactly the limit gets no warning.
+    // the limit or once a stop is requested: the rest of the file is not read. A file of
+    // exactly the limit gets no warning.
     bool add(const char* head, int64_t line) {
         if (next_ > maxBets_) {
             notifier_.warning("SOLO SE PUEDEN IMPORTAR " + std::to_string(maxBets_) + " APUESTAS");
@@ -83,10 +84,18 @@ class BetsWriter {
             row[p - 1] = static_cast<uint8_t>(value);
             ++occurrences_[value][p];
         }
-        if (next_ % kProgressStep == 0) progress_.setImported(next_);
+        const bool step = next_ % kProgressStep == 0;
+        if (step) progress_.setImported(next_);
         ++next_;
-        return true;
+        return !(step && stopped());
     }
+
+    // Asks the progress; once stopped, stays stopped.
+    bool stopped() {
+        stopped_ = stopped_ || progress_.stopRequested();
+        return stopped_;
+    }
+    bool wasStopped() const { return stopped_; }
 
     int32_t count() const { return next_ - 1; }
     bool replaced() const { return replaced_; }
@@ -112,6 +121,7 @@ class BetsWriter {
     Notifier& notifier_;
     int32_t next_ = 1;
     bool replaced_ = false;
+    bool stopped_ = false;
 };
 
 // Cuts the bytes of the file into lines, across block seams. A line ends at CR LF, LF or CR;
@@ -205,10 +215,12 @@ AsciiBetsRead AsciiBetFile::readBets(BetList& bets, HorseOccurrences& occurrence
     if (std::string_view(block.data(), start) != kByteOrderMark)
         lines.feed(block.data(), block.data() + start);
     block.resize(settings.blockBytes);
-    while (size_t n = read(block)) {
-        if (!lines.feed(block.data(), block.data() + n)) break;
+    // Between blocks too: a file of short lines may give no bets to stop at.
+    while (!writer.stopped()) {
+        const size_t n = read(block);
+        if (n == 0 || !lines.feed(block.data(), block.data() + n)) break;
     }
-    return {writer.count(), writer.replaced()};
+    return {writer.count(), writer.replaced(), writer.wasStopped()};
 }
 
 }  // namespace galopex

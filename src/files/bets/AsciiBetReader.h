@@ -47,6 +47,7 @@ inline std::string importFailureMessage(const std::string& description) {
 struct AsciiBetsRead {
     int32_t count = 0;
     bool replaced = false;  // a value outside 1..20 was stored as horse 1
+    bool stopped = false;   // the stop was requested before the end: the bets are incomplete
 };
 
 // An ASCII bet file (one bet "010203040506" per line, lines ended by CR LF, LF or CR) open for
@@ -61,8 +62,9 @@ class AsciiBetFile {
     AsciiBetFile& operator=(const AsciiBetFile&) = delete;
 
     // Reads every bet into `bets` (allocated afresh, sized from the file length) and counts
-    // them into `occurrences` (emptied first). Shows progress every 1000 bets and warns once
-    // a bet beyond the limit of `settings` is met. Throws AsciiReadFailure on a read error or a
+    // them into `occurrences` (emptied first). Shows progress every 1000 bets, where it also
+    // ends the read when a stop is requested, and warns once a bet beyond the limit of
+    // `settings` is met. Throws AsciiReadFailure on a read error or a
     // field that is not a number, std::bad_alloc when memory runs out.
     AsciiBetsRead readBets(BetList& bets, HorseOccurrences& occurrences,
                            const AsciiImportSettings& settings, Progress& progress,
