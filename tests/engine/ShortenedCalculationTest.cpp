@@ -51,7 +51,8 @@ using Bet = std::array<uint8_t, 6>;
 
 class ShortenedCalculation : public ::testing::Test {
   protected:
-    // Three horses everywhere, "Al 4 (n-1)", all the conditioned bets to cover.
+    // Three horses everywhere (486 bets once the same horse first and second in race 5 goes),
+    // "Al 4 (n-1)", all the conditioned bets to cover.
     void SetUp() override {
         for (int p = 1; p <= 6; ++p)
             for (int h : {2, 5, 9}) session.clickCell(p, h);
@@ -103,11 +104,11 @@ class ShortenedCalculation : public ::testing::Test {
 // shorter, still covers every conditioned bet and lists only conditioned bets.
 TEST_F(ShortenedCalculation, CyclesEndedByTheirLimitAreFollowedByTheShortening) {
     const std::vector<Bet> plain = calculate(false, 1);
-    ASSERT_EQ(covered(plain, 1), 729);
+    ASSERT_EQ(covered(plain, 1), state.conditionedCount);
     const std::vector<Bet> shortened = calculate(true, 1, 200000);
     EXPECT_GT(progress->shorteningChecks(), 100000);
     EXPECT_LT(shortened.size(), plain.size());
-    EXPECT_EQ(covered(shortened, 1), 729);
+    EXPECT_EQ(covered(shortened, 1), state.conditionedCount);
     EXPECT_TRUE(onlyConditioned(shortened));
     EXPECT_EQ(session.reductionShown, progress->bestCount());
     EXPECT_TRUE(notifier.errors.empty());
@@ -121,7 +122,7 @@ TEST_F(ShortenedCalculation, AStopDuringTheShorteningKeepsTheBestListSoFar) {
         SCOPED_TRACE(checks);
         const std::vector<Bet> first = calculate(true, 1, checks);
         EXPECT_LE(first.size(), plain.size());
-        EXPECT_EQ(covered(first, 1), 729);
+        EXPECT_EQ(covered(first, 1), state.conditionedCount);
         EXPECT_TRUE(onlyConditioned(first));
         EXPECT_EQ(calculate(true, 1, checks), first);
     }
