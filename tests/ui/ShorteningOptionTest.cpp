@@ -12,6 +12,7 @@
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
+#include "QuietSizeHints.h"
 #include "core/AppState.h"
 #include "ui/MainWindow.h"
 
@@ -72,11 +73,11 @@ class ShorteningOptionTest : public QObject {
         widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
         press("chkActivarCiclos");
     }
-    int calculateAndWait() {
+    void calculateAndWait() {
         press(QStringLiteral("cmdReducir"));
-        QTRY_VERIFY2_WITH_TIMEOUT(!window_->calculating(), "run", kRunTimeout);
-        return window_->session().reductionShown;
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     }
+    int shown() const { return window_->session().reductionShown; }
 
     QTemporaryDir dataHome_;
     QTemporaryDir files_;
@@ -88,6 +89,7 @@ class ShorteningOptionTest : public QObject {
 };
 
 void ShorteningOptionTest::initTestCase() {
+    quietSizeHints();
     qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
     QVERIFY(files_.isValid());
 }
@@ -150,11 +152,13 @@ void ShorteningOptionTest::theOptionIsBoundSavedAndLoaded() {
 
 void ShorteningOptionTest::aShortenedRunGivesNoLongerAList() {
     markSmallBase();
-    const int plain = calculateAndWait();
+    calculateAndWait();
+    const int plain = shown();
     QVERIFY(plain > 0);
     press("chkOptimizar");
     setSeconds("1");
-    const int shortened = calculateAndWait();
+    calculateAndWait();
+    const int shortened = shown();
     QVERIFY(boxes_.shown.empty());
     QVERIFY(shortened > 0);
     QVERIFY2(shortened <= plain, qPrintable(QStringLiteral("%1 > %2").arg(shortened).arg(plain)));
@@ -165,7 +169,8 @@ void ShorteningOptionTest::aShortenedRunGivesNoLongerAList() {
 // With an hour to search, only "Detener" ends the shortening; the best list so far stays.
 void ShorteningOptionTest::detenerEndsTheShortening() {
     markSmallBase();
-    const int plain = calculateAndWait();
+    calculateAndWait();
+    const int plain = shown();
     press("chkOptimizar");
     setSeconds("3600");
     press(QStringLiteral("cmdReducir"));
