@@ -18,7 +18,7 @@ namespace galopex {
 
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
-                     {"--import", "--stop-by", "--cycles", "--seconds", "--output"});
+                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"});
     if (!line.read(args, {"--output"})) return kExitUsage;
     const std::string stopBy = line.value("--stop-by").value_or("percentage");
     if (stopBy != "percentage" && stopBy != "columns")
@@ -43,7 +43,13 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     }
 
     Calculation calculation(session, progress, notifier);
-    if (!calculation.run()) return kExitError;
+    std::optional<ReductionSettings> settings = calculation.prepare();
+    if (!settings) return kExitError;
+    if (limits.optimizeSeconds > 0) {
+        settings->optimize = true;
+        settings->optimizeSeconds = limits.optimizeSeconds;
+    }
+    if (!calculation.execute(*settings)) return kExitError;
 
     if (!writeBetLines(state.finalBets, session.reductionShown, output, notifier))
         return kExitError;

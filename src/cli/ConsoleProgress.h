@@ -8,7 +8,8 @@
 
 namespace galopex {
 
-// Stops a run after a number of completed cycles or a number of seconds, whichever comes first.
+// Stops the cycles of a run after a number of completed cycles or a number of seconds,
+// whichever comes first.
 class ConsoleProgress : public Progress {
   public:
     // `seconds` of kUnlimitedSeconds or more set no time limit.
@@ -19,6 +20,12 @@ class ConsoleProgress : public Progress {
         if (Progress::stopRequested()) return true;
         if (std::chrono::steady_clock::now() >= deadline_) requestStop();
         return Progress::stopRequested();
+    }
+    // The limits are the cycles' own: a later phase (the list shortening) brings its time.
+    void startPhase() override {
+        cycleLimit_ = 0;
+        deadline_ = std::chrono::steady_clock::time_point::max();
+        Progress::startPhase();
     }
     void cycleCompleted(int64_t cycles) override {
         Progress::cycleCompleted(cycles);

@@ -64,6 +64,14 @@ bool readStopLimits(const CommandLine& line, StopLimits& limits) {
         }
         limits.seconds = *s;
     }
+    if (std::optional<std::string> v = line.value("--optimize")) {
+        std::optional<double> s = parseSeconds(*v);
+        if (!s) {
+            line.usageError("--optimize necesita un número decimal de segundos mayor que 0");
+            return false;
+        }
+        limits.optimizeSeconds = *s;
+    }
     return true;
 }
 

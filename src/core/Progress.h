@@ -9,7 +9,8 @@ namespace galopex {
 // What a long loop reports and the stop request it checks. The window sets the stop from its
 // "Detener" button and polls the counters from a timer; the command line stops by cycles or
 // by time. Every counter is atomic, so another thread may read them while a run goes on. One
-// Progress serves one run: a stop, once requested, stays.
+// Progress serves one run: a stop, once requested, ends the current phase of the run (the
+// cycles, then the list shortening after them) and a cancel ends every phase.
 class Progress {
   public:
     virtual ~Progress() = default;
@@ -17,6 +18,17 @@ class Progress {
     // Checked at the loop's fixed points only; a stop is never an error.
     virtual bool stopRequested() { return stop_.load(std::memory_order_relaxed); }
     void requestStop() { stop_.store(true, std::memory_order_relaxed); }
+    // A stop that no later phase forgets (the window is going away).
+    void cancel() {
+        cancelled_.store(true, std::memory_order_relaxed);
+        requestStop();
+    }
+    // Begins the next phase of the run: the stop that ended the previous one is forgotten, so
+    // only a stop requested from now on ends this one. Limits of the previous phase end with it.
+    virtual void startPhase() {
+        if (!cancelled_.load(std::memory_order_relaxed))
+            stop_.store(false, std::memory_order_relaxed);
+    }
 
     // Percentage of the current job (the progress bar).
     virtual void setPercent(int percent) { percent_.store(percent, std::memory_order_relaxed); }
@@ -44,6 +56,7 @@ class Progress {
 
   private:
     std::atomic<bool> stop_{false};
+    std::atomic<bool> cancelled_{false};
     std::atomic<int> percent_{0};
     std::atomic<bool> analysing_{false};
     std::atomic<int64_t> cycles_{0};

@@ -44,6 +44,9 @@ ReductionSettings correctReductionOptions(ReductionOptions& options) {
         std::optional<int64_t> sectors = parseWholeNumber(options.sectorText);
         s.sectors = sectors ? clampTo32(*sectors) : 50;
     }
+    s.optimize = options.optimize;
+    s.optimizeSeconds = correctBox(options.optimizeSecondsText, kOptimizeSecondsDefault,
+                                   kOptimizeSecondsMin, kOptimizeSecondsMax);
     return s;
 }
 

@@ -10,15 +10,17 @@ enum class ScanMode { High = 0, Low = 1 };  // "NºAltos" scans downward, "NºBa
 
 // The reduction options as the user left them (texts unconverted).
 struct ReductionOptions {
-    int typeIndex = 0;                   // cboTipoReduccion
-    int reductorIndex = 1;               // cboReductor
-    int modeIndex = 1;                   // cboModos
-    bool byColumns = false;              // optTipo: option 0 "Nº Columnas" selected
-    std::string percentageText = "100";  // txtPorcentaje
-    std::string columnsText = "1";       // txtNColumnas
-    std::string sectorText = "50";       // txtSECTOR
-    bool cyclesOn = true;                // chkActivarCiclos
-    bool reduceColocadoChecked = true;   // chkReducirColocado
+    int typeIndex = 0;                       // cboTipoReduccion
+    int reductorIndex = 1;                   // cboReductor
+    int modeIndex = 1;                       // cboModos
+    bool byColumns = false;                  // optTipo: option 0 "Nº Columnas" selected
+    std::string percentageText = "100";      // txtPorcentaje
+    std::string columnsText = "1";           // txtNColumnas
+    std::string sectorText = "50";           // txtSECTOR
+    bool cyclesOn = true;                    // chkActivarCiclos
+    bool reduceColocadoChecked = true;       // chkReducirColocado
+    bool optimize = false;                   // chkOptimizar
+    std::string optimizeSecondsText = "60";  // txtSegundosOptimizar
 };
 
 // The values a calculation runs with, after the corrections of the option texts.
@@ -33,7 +35,15 @@ struct ReductionSettings {
     int32_t columns = 1;
     int32_t sectors = 50;
     bool cycles = true;
+    // Shorten the list the cycles leave, for this many seconds, after them.
+    bool optimize = false;
+    double optimizeSeconds = 60;
 };
+
+// The bounds of the shortening time box: a second up to a day.
+constexpr int32_t kOptimizeSecondsMin = 1;
+constexpr int32_t kOptimizeSecondsMax = 86400;
+constexpr int32_t kOptimizeSecondsDefault = 60;
 
 // Corrects the option texts in place (empty or out-of-range values get their defaults, written
 // back as the window does) and returns the settings read from them.

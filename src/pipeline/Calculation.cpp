@@ -8,6 +8,8 @@
 #include "core/Development.h"
 #include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/TimedProgress.h"
+#include "reduction/ListShortening.h"
 #include "reduction/ReductionRun.h"
 
 namespace galopex {
@@ -156,11 +158,36 @@ void Calculation::reduce(const ReductionSettings& settings) {
     cycles_ = outcome.cycles;
     session_.cyclesText = std::to_string(cycles_);
     if (cycles_ > 0) {
-        session_.reductionShown = outcome.bestCount;
-        toHorseNumbers(state_.finalBets, outcome.bestCount);
+        int32_t count = outcome.bestCount;
+        if (settings.optimize && settings.radius > 0) count = shorten(settings, count);
+        session_.reductionShown = count;
+        toHorseNumbers(state_.finalBets, count);
         toHorseNumbers(state_.conditionedBets, n);
     } else {
         session_.reductionShown = 0;
+    }
+}
+
+int32_t Calculation::shorten(const ReductionSettings& settings, int32_t count) {
+    // The search keeps its own counter per cell: the cycles' tables go first.
+    std::vector<int32_t>().swap(state_.scanOrder);
+    std::vector<int32_t>().swap(state_.coverTable);
+    std::vector<int32_t>().swap(state_.savedCoverTable);
+    const DevelopmentShape shape(state_.horsesPerPosition);
+    const ShorteningTables tables{shape, state_.passFlags, state_.conditionedBets,
+                                  state_.conditionedCount};
+    // Whatever ended the cycles (their rule, "Detener", a limit of the command line), the
+    // shortening gets its own seconds; a stop from now on ends it with the best list so far.
+    progress_.startPhase();
+    TimedProgress timed(progress_, settings.optimizeSeconds);
+    const BetList cyclesList = state_.finalBets;
+    try {
+        return ListShortening(tables, settings).run(state_.finalBets, count, timed).count;
+    } catch (const std::bad_alloc&) {
+        // Too little memory to search: the cycles' list stands.
+        state_.finalBets = cyclesList;
+        progress_.setBestCount(count);
+        return count;
     }
 }
 

@@ -42,6 +42,9 @@ class Calculation {
     bool developFromFile();
     void fillConditionedBets(int32_t n);
     void reduce(const ReductionSettings& settings);
+    // Shortens the cycles' best list of `count` bets (horse indices) for the seconds of the
+    // settings; returns the rows of finalBets now.
+    int32_t shorten(const ReductionSettings& settings, int32_t count);
     void copyUnreduced(int32_t n);
     void toHorseNumbers(BetList& list, int64_t count) const;
     void handOutColocado();

@@ -32,7 +32,7 @@ void JobWorker::requestStop() {
 void JobWorker::shutDown() {
     timer_.stop();
     if (thread_.joinable()) {
-        progress_->requestStop();
+        progress_->cancel();
         thread_.join();
     }
     running_ = false;

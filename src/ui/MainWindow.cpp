@@ -150,6 +150,10 @@ void MainWindow::connectOptions() {
             [&o](const QString& text) { o.sectorText = text.toStdString(); });
     connect(options_, &ReductionOptionsPanel::cyclesToggled, this,
             [&o](bool on) { o.cyclesOn = on; });
+    connect(options_, &ReductionOptionsPanel::optimizeToggled, this,
+            [&o](bool on) { o.optimize = on; });
+    connect(options_, &ReductionOptionsPanel::optimizeSecondsEdited, this,
+            [&o](const QString& text) { o.optimizeSecondsText = text.toStdString(); });
     connect(winning_, &WinningColumnPanel::listChosen, this,
             [this](int p, int index) { session_.winningColumnLists[p] = index; });
 }

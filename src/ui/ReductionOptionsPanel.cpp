@@ -52,6 +52,7 @@ ReductionOptionsPanel::ReductionOptionsPanel(QWidget* parent)
     buildCombos();
     buildStopOptions();
     buildSectorsAndCycles();
+    buildOptimize();
     bindCombos();
     bindBoxes();
     showOptions(ReductionOptions());
@@ -109,6 +110,19 @@ void ReductionOptionsPanel::buildSectorsAndCycles() {
     layout->addWidget(cycles_, 6, 0, 1, 3);
 }
 
+void ReductionOptionsPanel::buildOptimize() {
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    optimize_ = new QCheckBox(QStringLiteral("Optimizar"));
+    optimize_->setObjectName(QStringLiteral("chkOptimizar"));
+    optimize_->setToolTip(
+        QStringLiteral("Acorta la lista de los ciclos durante los segundos indicados"));
+    optimizeSeconds_ =
+        makeNumberBox("txtSegundosOptimizar", QStringLiteral("Segundos de optimización"));
+    layout->addWidget(optimize_, 7, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Seg. :")), 7, 1);
+    layout->addWidget(optimizeSeconds_, 7, 2);
+}
+
 void ReductionOptionsPanel::bindCombos() {
     connect(type_, &QComboBox::currentIndexChanged, this, &ReductionOptionsPanel::typeChosen);
     connect(reductor_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -121,18 +135,24 @@ void ReductionOptionsPanel::bindCombos() {
         emit stopByChosen(id == 0);
     });
     connect(cycles_, &QCheckBox::toggled, this, &ReductionOptionsPanel::cyclesToggled);
+    connect(optimize_, &QCheckBox::toggled, this, [this](bool on) {
+        showDerivedState();
+        emit optimizeToggled(on);
+    });
 }
 
 void ReductionOptionsPanel::bindBoxes() {
     connect(columns_, &QLineEdit::textChanged, this, &ReductionOptionsPanel::columnsEdited);
     connect(percentage_, &QLineEdit::textChanged, this, &ReductionOptionsPanel::percentageEdited);
     connect(sectors_, &QLineEdit::textChanged, this, &ReductionOptionsPanel::sectorsEdited);
+    connect(optimizeSeconds_, &QLineEdit::textChanged, this,
+            &ReductionOptionsPanel::optimizeSecondsEdited);
 }
 
 void ReductionOptionsPanel::showOptions(const ReductionOptions& options) {
     const QSignalBlocker blockType(type_), blockReductor(reductor_), blockMode(mode_),
         blockColumns(columns_), blockPercentage(percentage_), blockSectors(sectors_),
-        blockCycles(cycles_);
+        blockCycles(cycles_), blockOptimize(optimize_), blockOptimizeSeconds(optimizeSeconds_);
     type_->setCurrentIndex(options.typeIndex);
     reductor_->setCurrentIndex(options.reductorIndex);
     mode_->setCurrentIndex(options.modeIndex);
@@ -141,10 +161,13 @@ void ReductionOptionsPanel::showOptions(const ReductionOptions& options) {
     percentage_->setText(QString::fromStdString(options.percentageText));
     sectors_->setText(QString::fromStdString(options.sectorText));
     cycles_->setChecked(options.cyclesOn);
+    optimize_->setChecked(options.optimize);
+    optimizeSeconds_->setText(QString::fromStdString(options.optimizeSecondsText));
     showDerivedState();
 }
 
-// The Corvix reductor alone has sectors; each stop option enables its own box.
+// The Corvix reductor alone has sectors; each stop option enables its own box, and so does
+// "Optimizar".
 void ReductionOptionsPanel::showDerivedState() {
     const bool corvix = reductor_->currentIndex() == 1;
     const bool byColumns = stopBy_->checkedId() == 0;
@@ -152,6 +175,7 @@ void ReductionOptionsPanel::showDerivedState() {
     sectors_->setVisible(corvix);
     columns_->setEnabled(byColumns);
     percentage_->setEnabled(!byColumns);
+    optimizeSeconds_->setEnabled(optimize_->isChecked());
 }
 
 }  // namespace galopex

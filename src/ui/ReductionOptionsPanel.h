@@ -33,11 +33,14 @@ class ReductionOptionsPanel : public QGroupBox {
     void percentageEdited(const QString& text);
     void sectorsEdited(const QString& text);
     void cyclesToggled(bool on);
+    void optimizeToggled(bool on);
+    void optimizeSecondsEdited(const QString& text);
 
   private:
     void buildCombos();
     void buildStopOptions();
     void buildSectorsAndCycles();
+    void buildOptimize();
     void bindCombos();
     void bindBoxes();
     void showDerivedState();
@@ -51,6 +54,8 @@ class ReductionOptionsPanel : public QGroupBox {
     QLabel* sectorsLabel_ = nullptr;
     QLineEdit* sectors_ = nullptr;
     QCheckBox* cycles_ = nullptr;
+    QCheckBox* optimize_ = nullptr;
+    QLineEdit* optimizeSeconds_ = nullptr;
 };
 
 }  // namespace galopex

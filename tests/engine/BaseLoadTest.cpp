@@ -442,6 +442,8 @@ TEST_F(BaseLoad, FullLoadTakesEverythingFromTheFile) {
     EXPECT_EQ(session.options.sectorText, "12");
     EXPECT_FALSE(session.options.cyclesOn);
     EXPECT_TRUE(session.options.reduceColocadoChecked);
+    EXPECT_TRUE(session.options.optimize);
+    EXPECT_EQ(session.options.optimizeSecondsText, "45");
 }
 
 TEST_F(BaseLoad, BaseFromFileKeepsGridAndCounters) {
@@ -584,6 +586,39 @@ TEST_F(BaseLoad, WriteReadWriteKeepsTheTree) {
     EXPECT_EQ(treeWithoutStamp(second), treeWithoutStamp(first));
     EXPECT_EQ(loaded.options.sectorText, "a'&<b\"");
     EXPECT_EQ(loadedState.conditions.ratings.value[5][10][20], -32768);
+}
+
+// "Optimizar" and its seconds; bases written before it existed load with it off.
+TEST_F(BaseLoad, TheShorteningOptionIsReadAndOlderBasesLoadWithItOff) {
+    struct Case {
+        const char* name;
+        std::string reduction;
+        std::vector<std::string> labels;
+        bool optimize;
+        std::string seconds;
+    } cases[] = {
+        {"on with its seconds", "<Optimizar valor='1' segundos='15' />", {}, true, "15"},
+        {"off", "<OPTIMIZAR valor='0' segundos='0090' />", {}, false, "90"},
+        {"an older base", "<ActivarCiclos valor='1' />", {}, false, "60"},
+        {"an empty box", "<Optimizar valor='1' segundos='' />", {}, true, ""},
+        {"bad values, one line each",
+         "<Optimizar valor='2' segundos='20' /><Optimizar valor='1' segundos='86401' />"
+         "<Optimizar valor='1' segundos='x' /><Optimizar valor='1' />",
+         {"REDUCCION", "REDUCCION", "REDUCCION", "REDUCCION"},
+         true,
+         "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState state;
+        Session session(state);
+        session.options.optimize = true;
+        BaseLoadResult result =
+            loadBase(session, write(inBase("<Reduccion>" + c.reduction + "</Reduccion>")), "b.xml");
+        EXPECT_EQ(labels(result.loadErrors), c.labels) << result.loadErrors;
+        EXPECT_EQ(session.options.optimize, c.optimize);
+        EXPECT_EQ(session.options.optimizeSecondsText, c.seconds);
+    }
 }
 
 }  // namespace

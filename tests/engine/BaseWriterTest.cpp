@@ -93,6 +93,7 @@ TEST(BaseWriter, BuildsTheDocumentLineByLine) {
         "<Sector valor='50' />",
         "<ReducirColocado valor='0' />",
         "<ActivarCiclos valor='1' />",
+        "<Optimizar valor='1' segundos='25' />",
         "</Reduccion>",
         "</BASE>",
         "</XML>",

@@ -59,5 +59,35 @@ TEST(ReductionOptions, CorrectionsAreWrittenBack) {
     }
 }
 
+// The seconds of "Optimizar": a second up to a day, corrected and written back like the
+// other boxes; the check box is passed on as it is.
+TEST(ReductionOptions, ShorteningSecondsAreCorrectedIntoTheirRange) {
+    struct Case {
+        const char* name;
+        std::string text;
+        double seconds;
+        std::string written;
+    } cases[] = {
+        {"a value in range stays", "30", 30, "30"},
+        {"an empty box gets the default", "", 60, "60"},
+        {"no number gets the default", "x", 60, "60"},
+        {"zero becomes one second", "0", 1, "1"},
+        {"more than a day becomes a day", "100000", 86400, "86400"},
+        {"beyond 64 bits gets the default", "99999999999999999999", 60, "60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReductionOptions o;
+        o.optimize = true;
+        o.optimizeSecondsText = c.text;
+        const ReductionSettings s = correctReductionOptions(o);
+        EXPECT_TRUE(s.optimize);
+        EXPECT_EQ(s.optimizeSeconds, c.seconds);
+        EXPECT_EQ(o.optimizeSecondsText, c.written);
+    }
+    ReductionOptions off;
+    EXPECT_FALSE(correctReductionOptions(off).optimize);
+}
+
 }  // namespace
 }  // namespace galopex

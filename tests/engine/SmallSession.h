@@ -37,7 +37,9 @@ inline void fillSmallSession(Session& session) {
                        .columnsText = "5",
                        .sectorText = "50",
                        .cyclesOn = true,
-                       .reduceColocadoChecked = false};
+                       .reduceColocadoChecked = false,
+                       .optimize = true,
+                       .optimizeSecondsText = "25"};
 }
 
 }  // namespace galopex::test

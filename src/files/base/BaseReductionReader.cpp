@@ -60,8 +60,28 @@ const OptionElement kOptionElements[] = {
      }},
 };
 
+// The list shortening after the cycles, with its seconds. An empty box is saved as it was
+// left; any other value the box would not take is noted and leaves the box as it was.
+void readOptimize(const pugi::xml_node& option, Session& session, LoadErrorLog& log) {
+    if (std::optional<std::string_view> valor = readAttribute(option, "valor", log))
+        if (std::optional<bool> on = checkState(*valor, "Optimizar", log))
+            session.options.optimize = *on;
+    std::optional<std::string_view> seconds = readAttribute(option, "segundos", log);
+    if (!seconds) return;
+    if (seconds->empty()) {
+        session.options.optimizeSecondsText.clear();
+    } else if (std::optional<int> value = readNumberIn(*seconds, kOptimizeSecondsMin,
+                                                       kOptimizeSecondsMax, "Optimizar", log)) {
+        session.options.optimizeSecondsText = std::to_string(*value);
+    }
+}
+
 void readOption(const pugi::xml_node& option, Session& session, LoadErrorLog& log) {
     std::string name = upperName(option);
+    if (name == "OPTIMIZAR") {
+        readOptimize(option, session, log);
+        return;
+    }
     for (const OptionElement& known : kOptionElements) {
         if (name != known.name) continue;
         if (std::optional<std::string_view> valor = readAttribute(option, "valor", log))
@@ -73,6 +93,8 @@ void readOption(const pugi::xml_node& option, Session& session, LoadErrorLog& lo
 }  // namespace
 
 void readReduction(const pugi::xml_node& section, Session& session, LoadErrorLog& log) {
+    // Bases written before the shortening existed have no Optimizar: it is off for them.
+    session.options.optimize = false;
     for (pugi::xml_node option : section.children()) {
         if (!isElement(option)) continue;
         readOption(option, session, log);

@@ -56,6 +56,8 @@ void addReductionLines(BaseLines& lines, const ReductionOptions& options) {
     lines.add("<Sector valor='" + attributeText(options.sectorText) + "' />");
     lines.add("<ReducirColocado valor='" + checkText(options.reduceColocadoChecked) + "' />");
     lines.add("<ActivarCiclos valor='" + checkText(options.cyclesOn) + "' />");
+    lines.add("<Optimizar valor='" + checkText(options.optimize) + "' segundos='" +
+              attributeText(options.optimizeSecondsText) + "' />");
     lines.add("</Reduccion>");
 }
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "RecordingNotifier.h"
+#include "core/Progress.h"
+#include "files/base/BaseReader.h"
+#include "pipeline/Calculation.h"
+#include "reduction/DevelopmentShape.h"
+
+namespace galopex {
+namespace {
+
+using test::fileBytes;
+using test::runCli;
+using Bet = std::array<uint8_t, 6>;
+
+const std::string kBase = std::string(GALOPEX_EXAMPLES_DIR) + "/modesta_con_filtros.xml";
+
+std::vector<Bet> betLines(const std::string& bytes) {
+    std::vector<Bet> bets;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        Bet b{};
+        for (int p = 0; p < 6; ++p) b[p] = static_cast<uint8_t>(std::stoi(line.substr(2 * p, 2)));
+        bets.push_back(b);
+    }
+    return bets;
+}
+
+// The base's conditioned bets in horse numbers: the same base with no reduction asked for.
+std::vector<Bet> conditionedBets() {
+    AppState state;
+    Session session(state);
+    loadBase(session, kBase);
+    session.options.typeIndex = 0;
+    session.options.percentageText = "100";
+    Progress progress;
+    test::RecordingNotifier notifier;
+    EXPECT_TRUE(Calculation(session, progress, notifier).run());
+    std::vector<Bet> out(static_cast<size_t>(session.reductionShown));
+    for (size_t k = 0; k < out.size(); ++k)
+        std::copy_n(state.finalBets.row(static_cast<int64_t>(k) + 1), 6, out[k].begin());
+    return out;
+}
+
+class CliOptimize : public ::testing::Test {
+  protected:
+    std::vector<Bet> calculate(const std::string& extra, const std::string& name) {
+        const std::string output = (dir / name).string();
+        test::CliResult r =
+            runCli("calculate '" + kBase + "' --cycles 3 " + extra + " --output '" + output + "'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<Bet> bets = betLines(fileBytes(output));
+        EXPECT_NE(r.out.find("Apu. reducción : " + std::to_string(bets.size()) + "\n"),
+                  std::string::npos)
+            << r.out;
+        return bets;
+    }
+    test::TempFolder dir{"cli_optimize"};
+};
+
+// The shortened list is never longer than the cycles' one, and it still lies within one
+// position of every conditioned bet ("Al 4 (n-1)" at 100 %), listing only conditioned bets.
+TEST_F(CliOptimize, TheShortenedListIsNoLongerAndStillCovers) {
+    const std::vector<Bet> plain = calculate("", "plain.txt");
+    const std::vector<Bet> shortened = calculate("--optimize 2", "shortened.txt");
+    const std::vector<Bet> conditioned = conditionedBets();
+    ASSERT_EQ(conditioned.size(), 297u);
+    ASSERT_FALSE(shortened.empty());
+    EXPECT_LE(shortened.size(), plain.size());
+    for (const Bet& c : conditioned)
+        EXPECT_TRUE(std::any_of(shortened.begin(), shortened.end(), [&](const Bet& b) {
+            return betDistance(b.data(), c.data()) <= 1;
+        }));
+    for (const Bet& b : shortened)
+        EXPECT_NE(std::find(conditioned.begin(), conditioned.end(), b), conditioned.end());
+}
+
+TEST_F(CliOptimize, ASecondsValueThatIsNoDecimalNumberIsAUsageError) {
+    const std::string output = (dir / "never.txt").string();
+    for (const char* seconds : {"inf", "nan", "0", "-1", "0x10", "", "2s"}) {
+        test::CliResult r = runCli("calculate '" + kBase + "' --optimize \"" + seconds +
+                                   "\" --output '" + output + "'");
+        EXPECT_EQ(r.status, 2) << seconds << "\n" << r.err;
+        EXPECT_NE(r.err.find("--optimize"), std::string::npos) << seconds << "\n" << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+}  // namespace
+}  // namespace galopex
