@@ -11,12 +11,12 @@
 
 #include "conditions/GroupBoxTexts.h"
 #include "conditions/GroupRules.h"
-#include "conditions/PageButtons.h"
 #include "conditions/TwinSlots.h"
 #include "core/Session.h"
 #include "ui/EditorControls.h"
 #include "ui/MessageBoxes.h"
 #include "ui/NumberChooserDialog.h"
+#include "ui/PageHeader.h"
 #include "ui/TwinsDialog.h"
 
 namespace galopex {
@@ -60,23 +60,9 @@ GroupsDialog::GroupsDialog(Session& session, MessageBoxes& boxes, QWidget* paren
 }
 
 QWidget* GroupsDialog::buildHeader() {
-    auto* panel = new QWidget;
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    previous_ = makeCommand(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"));
-    next_ = makeCommand(QStringLiteral("cmdMASBloque"), QStringLiteral("+"));
-    number_ = makeHeading(QString());
-    number_->setObjectName(QStringLiteral("lblNumeroGrupo"));
-    number_->setAlignment(Qt::AlignCenter);
-    number_->setMinimumWidth(100);
-    row->addStretch();
-    row->addWidget(previous_);
-    row->addWidget(number_);
-    row->addWidget(next_);
-    row->addStretch();
-    connect(previous_, &QPushButton::clicked, this, [this] { move(-1); });
-    connect(next_, &QPushButton::clicked, this, [this] { move(+1); });
-    return panel;
+    header_ = new PageHeader;
+    connect(header_, &PageHeader::moveRequested, this, &GroupsDialog::move);
+    return header_;
 }
 
 QWidget* GroupsDialog::buildRaces() {
@@ -193,10 +179,7 @@ void GroupsDialog::done(int result) {
 
 void GroupsDialog::showGroup() {
     const int g = groups_.current;
-    number_->setText(QStringLiteral("GRUPO %1").arg(g));
-    const PageButtons pages = pageButtons(g, GroupsFilter::kGroups);
-    previous_->setEnabled(pages.previous);
-    next_->setEnabled(pages.next);
+    header_->showPage(g, GroupsFilter::kGroups);
     for (int r = 1; r <= GroupsFilter::kRaces; ++r)
         races_[r]->setText(QString::fromStdString(groupHorsesText(groups_, g, r)));
     pairs_->clear();

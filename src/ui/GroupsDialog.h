@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace galopex {
 
+class PageHeader;
+
 class Session;
 class MessageBoxes;
 struct ChooserRequest;
@@ -53,9 +55,7 @@ class GroupsDialog : public QDialog {
     MessageBoxes& boxes_;
     GroupsFilter& groups_;
 
-    QLabel* number_ = nullptr;
-    QPushButton* previous_ = nullptr;
-    QPushButton* next_ = nullptr;
+    PageHeader* header_ = nullptr;
     std::array<QLineEdit*, GroupsFilter::kRaces + 1> races_{};
     QListWidget* pairs_ = nullptr;
     QLineEdit* hits_ = nullptr;

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "conditions/PageButtons.h"
 #include "core/RaceLabels.h"
 #include "core/Session.h"
 #include "ui/EditorControls.h"
 #include "ui/KeyFilters.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PageHeader.h"
 
 namespace galopex {
 
@@ -63,23 +63,9 @@ RatingsDialog::RatingsDialog(Session& session, MessageBoxes& boxes, QWidget* par
 }
 
 QWidget* RatingsDialog::buildHeader() {
-    auto* panel = new QWidget;
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    previous_ = makeCommand(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"));
-    next_ = makeCommand(QStringLiteral("cmdMASBloque"), QStringLiteral("+"));
-    number_ = makeHeading(QString());
-    number_->setObjectName(QStringLiteral("lblNumeroGrupo"));
-    number_->setAlignment(Qt::AlignCenter);
-    number_->setMinimumWidth(100);
-    row->addStretch();
-    row->addWidget(previous_);
-    row->addWidget(number_);
-    row->addWidget(next_);
-    row->addStretch();
-    connect(previous_, &QPushButton::clicked, this, [this] { move(-1); });
-    connect(next_, &QPushButton::clicked, this, [this] { move(+1); });
-    return panel;
+    header_ = new PageHeader;
+    connect(header_, &PageHeader::moveRequested, this, &RatingsDialog::move);
+    return header_;
 }
 
 QLineEdit* RatingsDialog::makeBox(const QString& name, int digits) {
@@ -217,10 +203,7 @@ void RatingsDialog::storeBlock() {
 void RatingsDialog::showBlock() {
     const int b = ratings_.current;
     const RatingsBlockTexts texts = ratingsBlockTexts(ratings_, b);
-    number_->setText(QStringLiteral("GRUPO %1").arg(b));
-    const PageButtons pages = pageButtons(b, RatingsFilter::kBlocks);
-    previous_->setEnabled(pages.previous);
-    next_->setEnabled(pages.next);
+    header_->showPage(b, RatingsFilter::kBlocks);
     for (int r = 1; r <= kRaces; ++r) {
         for (int h = 1; h <= kHorses; ++h) showNumber(values_[r][h], texts.values[r][h]);
         active_[r]->setChecked(texts.raceActive[r]);

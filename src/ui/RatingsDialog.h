@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace galopex {
 
+class PageHeader;
+
 class Session;
 class MessageBoxes;
 
@@ -58,9 +60,7 @@ class RatingsDialog : public QDialog {
     MessageBoxes& boxes_;
     RatingsFilter& ratings_;
 
-    QLabel* number_ = nullptr;
-    QPushButton* previous_ = nullptr;
-    QPushButton* next_ = nullptr;
+    PageHeader* header_ = nullptr;
     std::array<std::array<QLineEdit*, kHorses + 1>, kRaces + 1> values_{};
     std::array<QCheckBox*, kRaces + 1> active_{};
     std::array<QLineEdit*, kIntervals + 1> min_{};

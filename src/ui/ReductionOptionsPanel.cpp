@@ -28,8 +28,9 @@ QComboBox* makeCombo(const char* name, const QString& tip, const QStringList& it
 
 // The digits the largest value of a box has: a box takes no more, so what is typed is what
 // the run reads (a longer number would not convert and would fall back to the default).
-constexpr int kCountDigits = 10;      // NºApu and Sec: a 32-bit count, up to 2147483647
-constexpr int kPercentageDigits = 3;  // up to 100
+constexpr int kCountDigits = 10;           // NºApu and Sec: a 32-bit count, up to 2147483647
+constexpr int kPercentageDigits = 3;       // up to 100
+constexpr int kOptimizeSecondsDigits = 5;  // up to 86400
 
 QLineEdit* makeNumberBox(const char* name, const QString& tip, int digits) {
     auto* box = new QLineEdit;
@@ -107,7 +108,7 @@ void ReductionOptionsPanel::buildSectorsAndCycles() {
     keepPlaceWhenHidden(sectors_);
     layout->addWidget(sectorsLabel_, 5, 1);
     layout->addWidget(sectors_, 5, 2);
-    layout->addWidget(cycles_, 6, 0, 1, 3);
+    layout->addWidget(cycles_, 6, 0);
 }
 
 void ReductionOptionsPanel::buildOptimize() {
@@ -116,11 +117,11 @@ void ReductionOptionsPanel::buildOptimize() {
     optimize_->setObjectName(QStringLiteral("chkOptimizar"));
     optimize_->setToolTip(
         QStringLiteral("Acorta la lista de los ciclos durante los segundos indicados"));
-    optimizeSeconds_ =
-        makeNumberBox("txtSegundosOptimizar", QStringLiteral("Segundos de optimización"));
-    layout->addWidget(optimize_, 7, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Seg. :")), 7, 1);
-    layout->addWidget(optimizeSeconds_, 7, 2);
+    optimizeSeconds_ = makeNumberBox(
+        "txtSegundosOptimizar", QStringLiteral("Segundos de optimización"), kOptimizeSecondsDigits);
+    // Beside "Activar ciclos", so the panel keeps the height that fits a 1024x768 screen.
+    layout->addWidget(optimize_, 6, 1);
+    layout->addWidget(optimizeSeconds_, 6, 2);
 }
 
 void ReductionOptionsPanel::bindCombos() {
