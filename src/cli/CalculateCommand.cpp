@@ -40,6 +40,8 @@ int runCalculateCommand(const std::vector<std::string>& args) {
 
     Calculation calculation(session, progress, notifier);
     if (!calculation.run()) return kExitError;
+    // Only the final list is written from here on: the rest goes before the lines are made.
+    state.releaseWorkingLists();
 
     if (!writeBetLines(state.finalBets, session.reductionShown, output, notifier))
         return kExitError;

@@ -10,11 +10,15 @@ void freeVector(std::vector<T>& v) {
 }  // namespace
 
 void AppState::releaseLists() {
+    releaseWorkingLists();
+    finalBets.release();
+}
+
+void AppState::releaseWorkingLists() {
     bets.release();
     freeVector(passFlags);
     freeVector(scanOrder);
     conditionedBets.release();
-    finalBets.release();
     importedBets.release();
     importedIndices.release();
     freeVector(coverTable);

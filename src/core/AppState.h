@@ -58,6 +58,9 @@ struct AppState {
     void resetWinningColumn() { winningColumn = {0, 1, 1, 1, 1, 1, 2}; }
     // Frees every list (done when the program closes).
     void releaseLists();
+    // Frees every list but the final one and keeps the counts, for a caller that only writes
+    // the final list from here on.
+    void releaseWorkingLists();
 };
 
 }  // namespace galopex

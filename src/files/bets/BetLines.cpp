@@ -1,13 +1,16 @@
 #include "files/bets/BetLines.h"
 
 #include <algorithm>
-#include <new>
+#include <cerrno>
+#include <exception>
 
 #include "core/AppState.h"
 #include "core/FinalListCheck.h"
 #include "core/Notifier.h"
+#include "core/Progress.h"
 #include "core/TwoDigits.h"
 #include "files/AtomicFile.h"
+#include "files/bets/BetLineBlocks.h"
 
 namespace galopex {
 
@@ -39,33 +42,70 @@ std::string betLine(const uint8_t* bet) {
     return line;
 }
 
-std::string betLinesText(const BetList& list, int32_t count) {
+std::string betLinesText(const BetList& list, int64_t count) {
     int64_t rows = std::min<int64_t>(count, list.capacity());
     std::string text;
     if (rows <= 0) return text;
     text.reserve(static_cast<size_t>(rows) * kLineBytes);
+    appendBetLines(list, 1, rows, text);
+    return text;
+}
+
+void appendBetLines(const BetList& list, int64_t first, int64_t last, std::string& out) {
+    if (last < first) return;
+    out.reserve(out.size() + static_cast<size_t>(last - first + 1) * kLineBytes);
     char line[kLineBytes];
-    for (int64_t k = 1; k <= rows; ++k) {
+    for (int64_t k = first; k <= last; ++k) {
         const uint8_t* bet = list.row(k);
         if (writeShortLine(bet, line))
-            text.append(line, kLineBytes);
+            out.append(line, kLineBytes);
         else
-            text.append(betLine(bet)).append("\r\n");
+            out.append(betLine(bet)).append("\r\n");
     }
-    return text;
+}
+
+bool streamBetLines(const BetList& list, int64_t count, const std::string& path, Progress& progress,
+                    std::string& error) {
+    const int64_t rows = std::min<int64_t>(count, list.capacity());
+    error.clear();
+    if (rows <= 0) return false;
+    BetLineBlocks blocks(list, rows, progress);
+    auto content = [&blocks](int fd) {
+        try {
+            return blocks.writeTo(fd);
+        } catch (const std::exception&) {
+            errno = ENOMEM;  // no memory or no thread for the blocks
+            return false;
+        }
+    };
+    if (writeFileReplacing(path, content, error)) return true;
+    if (progress.stopRequested()) error.clear();
+    return false;
 }
 
 bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
                   Notifier& notifier) {
+    Progress progress;
+    return saveBetLines(state, shownCount, path, progress, notifier);
+}
+
+bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
+                  Progress& progress, Notifier& notifier) {
     if (std::string problem = finalListProblem(state.totalDev, shownCount, FinalListUse::Export);
         !problem.empty()) {
         notifier.error(problem);
         return false;
     }
-    return writeBetLines(state.finalBets, shownCount, path, notifier);
+    return writeBetLines(state.finalBets, shownCount, path, progress, notifier);
 }
 
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
+                   Notifier& notifier) {
+    Progress progress;
+    return writeBetLines(list, count, path, progress, notifier);
+}
+
+bool writeBetLines(const BetList& list, int32_t count, const std::string& path, Progress& progress,
                    Notifier& notifier) {
     // An empty list would replace whatever the file held with nothing.
     if (count <= 0 || list.capacity() < 1) {
@@ -73,12 +113,10 @@ bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
         return false;
     }
     std::string description;
-    try {
-        if (writeFileReplacing(path, betLinesText(list, count), description)) return true;
-    } catch (const std::bad_alloc&) {
-        description = "memoria insuficiente";
-    }
-    notifier.error("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")");
+    if (streamBetLines(list, count, path, progress, description)) return true;
+    // A stop asked for by the user is no error: the file simply stays as it was.
+    if (!description.empty())
+        notifier.error("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")");
     return false;
 }
 
