@@ -3,9 +3,9 @@
 namespace galopex {
 
 namespace {
-template <typename T>
-void freeVector(std::vector<T>& v) {
-    std::vector<T>().swap(v);
+template <typename Vector>
+void freeVector(Vector& v) {
+    Vector().swap(v);
 }
 }  // namespace
 
