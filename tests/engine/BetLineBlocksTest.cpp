@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BetListFiles.h"
+#include "RecordingNotifier.h"
 #include "core/Progress.h"
 #include "files/bets/BetLineBlocks.h"
 #include "files/bets/BetLines.h"
@@ -113,6 +114,22 @@ TEST_F(BetLineBlocksFile, ALargeListStreamedEqualsItsText) {
     ASSERT_TRUE(streamBetLines(list, 2'500'000, path.string(), progress, error)) << error;
     EXPECT_EQ(contentOf(path), betLinesText(list, 2'500'000));
     EXPECT_EQ(progress.percent(), 100);
+}
+
+TEST_F(BetLineBlocksFile, TheViewedBetsSayWhatFailedAsAReport) {
+    const BetList list = numberedList(3);
+    test::RecordingNotifier notifier;
+    Progress progress;
+    ASSERT_TRUE(writeBetLinesReport(list, 3, path.string(), progress, notifier));
+    EXPECT_EQ(contentOf(path), betLinesText(list, 3));
+    const fs::path missing = path.parent_path() / "galopex-no-such-folder" / "APUESTAS.txt";
+    EXPECT_FALSE(writeBetLinesReport(list, 3, missing.string(), progress, notifier));
+    EXPECT_FALSE(writeBetLinesReport(list, 0, path.string(), progress, notifier));
+    EXPECT_EQ(notifier.errors,
+              (std::vector<std::string>{"ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (No "
+                                        "existe el fichero o la carpeta)",
+                                        "ERROR: No hay apuestas generadas"}));
+    EXPECT_EQ(contentOf(path), betLinesText(list, 3));
 }
 
 }  // namespace

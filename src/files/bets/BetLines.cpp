@@ -11,6 +11,7 @@
 #include "core/TwoDigits.h"
 #include "files/AtomicFile.h"
 #include "files/bets/BetLineBlocks.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 
@@ -32,6 +33,26 @@ bool writeShortLine(const uint8_t* bet, char* out) {
     out[12] = '\r';
     out[13] = '\n';
     return true;
+}
+
+std::string saveFailureMessage(const std::string& description) {
+    return "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")";
+}
+
+// Streams the lines to `path`, telling the user what went wrong in the words `failureMessage`
+// makes of the system's description. A stop requested by the user is no error: the file simply
+// stays as it was.
+bool writeTelling(const BetList& list, int32_t count, const std::string& path, Progress& progress,
+                  Notifier& notifier, std::string (*failureMessage)(const std::string&)) {
+    // An empty list would replace whatever the file held with nothing.
+    if (count <= 0 || list.capacity() < 1) {
+        notifier.error(kNoBetsGenerated);
+        return false;
+    }
+    std::string description;
+    if (streamBetLines(list, count, path, progress, description)) return true;
+    if (!description.empty()) notifier.error(failureMessage(description));
+    return false;
 }
 
 }  // namespace
@@ -107,17 +128,12 @@ bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
 
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path, Progress& progress,
                    Notifier& notifier) {
-    // An empty list would replace whatever the file held with nothing.
-    if (count <= 0 || list.capacity() < 1) {
-        notifier.error(kNoBetsGenerated);
-        return false;
-    }
-    std::string description;
-    if (streamBetLines(list, count, path, progress, description)) return true;
-    // A stop asked for by the user is no error: the file simply stays as it was.
-    if (!description.empty())
-        notifier.error("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")");
-    return false;
+    return writeTelling(list, count, path, progress, notifier, saveFailureMessage);
+}
+
+bool writeBetLinesReport(const BetList& list, int32_t count, const std::string& path,
+                         Progress& progress, Notifier& notifier) {
+    return writeTelling(list, count, path, progress, notifier, reportFailureMessage);
 }
 
 }  // namespace galopex

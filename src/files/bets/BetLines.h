@@ -37,6 +37,12 @@ bool writeBetLines(const BetList& list, int32_t count, const std::string& path, 
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path, Progress& progress,
                    Notifier& notifier);
 
+// Writes bets 1..count of `list` as the report at `path` for the text viewer (the lines are
+// plain ASCII, the same in Windows-1252). Returns false after telling the user when there is no
+// bet or the report cannot be written; a stop ends it quietly, the old report left as it was.
+bool writeBetLinesReport(const BetList& list, int32_t count, const std::string& path,
+                         Progress& progress, Notifier& notifier);
+
 // Saves bets 1..shownCount of the final list as ASCII lines to `path`, replacing the file only
 // once it is completely written. Returns false after telling the user when there is nothing to
 // save or the file cannot be written.
