@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <memory>
 
 #include "core/FinalListCheck.h"
 #include "core/Progress.h"
@@ -15,6 +16,7 @@
 #include "ui/DeferredMessages.h"
 #include "ui/DocumentOpener.h"
 #include "ui/FileChooser.h"
+#include "ui/MainCalculation.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ReportViewer.h"
 
@@ -34,8 +36,13 @@ constexpr int kXmlFilterIndex = 2;
 }  // namespace
 
 MainBaseFiles::MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
-                             DocumentOpener& opener, QObject* parent)
-    : QObject(parent), session_(session), boxes_(boxes), chooser_(chooser), opener_(opener) {}
+                             DocumentOpener& opener, MainCalculation& runner, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      boxes_(boxes),
+      chooser_(chooser),
+      opener_(opener),
+      runner_(runner) {}
 
 std::string MainBaseFiles::chosenPath() const {
     return chosenFilePath(session_.state());
@@ -88,7 +95,13 @@ void MainBaseFiles::saveBets() {
     const std::string name =
         chooser_.chooseFileToSave(session_.state(), kBetsSaveTitle, kBetsFileName);
     if (name.empty()) return;
-    saveBetLines(state, session_.reductionShown, chosenPath(), boxes_);
+    // Written on the worker: the window only reads the final list until the job has ended.
+    runner_.run(
+        [this, path = chosenPath(), shown = session_.reductionShown](Progress& progress,
+                                                                     Notifier& notifier) {
+            saveBetLines(session_.state(), shown, path, progress, notifier);
+        },
+        nullptr);
 }
 
 void MainBaseFiles::viewBets() {
@@ -99,8 +112,17 @@ void MainBaseFiles::viewBets() {
         boxes_.error(problem);
         return;
     }
-    showReport(reportPath("APUESTAS"), betLinesText(state.finalBets, session_.reductionShown),
-               boxes_, opener_);
+    auto written = std::make_shared<bool>(false);
+    const std::string path = reportPath("APUESTAS");
+    runner_.run(
+        [this, path, written, shown = session_.reductionShown](Progress& progress,
+                                                               Notifier& notifier) {
+            *written =
+                writeBetLinesReport(session_.state().finalBets, shown, path, progress, notifier);
+        },
+        [this, path, written] {
+            if (*written) openReport(path, boxes_, opener_);
+        });
 }
 
 void MainBaseFiles::showSummary() {

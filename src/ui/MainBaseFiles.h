@@ -7,18 +7,21 @@ namespace galopex {
 
 class DocumentOpener;
 class FileChooser;
+class MainCalculation;
 class Session;
 class MessageBoxes;
 
 // The file buttons of the main window: the XML base (save, load), the ASCII import, the bets
-// saved or viewed as ASCII lines, and the summary report. Each asks for its file, calls the
+// saved or viewed as ASCII lines (written on the worker, however long the list), and the
+// summary report. Each asks for its file, calls the
 // engine and says when the session changed.
 class MainBaseFiles : public QObject {
     Q_OBJECT
 
   public:
+    // The bets are saved and viewed on the worker of `runner`, the window locked meanwhile.
     MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
-                  DocumentOpener& opener, QObject* parent = nullptr);
+                  DocumentOpener& opener, MainCalculation& runner, QObject* parent = nullptr);
 
     void saveBase();
     void openBase();
@@ -38,6 +41,7 @@ class MainBaseFiles : public QObject {
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     DocumentOpener& opener_;
+    MainCalculation& runner_;
 };
 
 }  // namespace galopex

@@ -8,8 +8,26 @@ namespace galopex {
 
 MainCalculation::MainCalculation(Session& session, MessageBoxes& boxes, QObject* parent)
     : QObject(parent), session_(session), boxes_(boxes), worker_(boxes) {
-    connect(&worker_, &JobWorker::progressed, this, &MainCalculation::progressed);
-    connect(&worker_, &JobWorker::finished, this, &MainCalculation::finished);
+    connect(&worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
+        if (calculating_)
+            emit progressed(progress);
+        else
+            emit percentProgressed(progress.percent());
+    });
+    connect(&worker_, &JobWorker::finished, this, [this] {
+        std::function<void()> then = std::move(then_);
+        then_ = nullptr;
+        emit finished();
+        if (then) then();
+    });
+}
+
+void MainCalculation::run(JobWorker::Job job, std::function<void()> then) {
+    if (running()) return;
+    calculating_ = false;
+    then_ = std::move(then);
+    emit started();
+    worker_.start(std::move(job));
 }
 
 void MainCalculation::calculate() {
@@ -20,6 +38,8 @@ void MainCalculation::calculate() {
     const std::optional<ReductionSettings> settings =
         Calculation(session_, unused, boxes_).prepare();
     if (!settings) return;
+    calculating_ = true;
+    then_ = nullptr;
     emit started();
     worker_.start([this, settings = *settings](Progress& progress, Notifier& notifier) {
         Calculation(session_, progress, notifier).execute(settings);

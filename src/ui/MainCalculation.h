@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "ui/JobWorker.h"
 
@@ -20,6 +21,10 @@ class MainCalculation : public QObject {
 
     bool running() const { return worker_.running(); }
     void calculate();
+    // Runs another long job of the window (the bets saved or viewed) on the same worker, the
+    // window locked as for a calculation and "Detener" at hand. `then` runs on the window's
+    // thread once the job has ended and its messages were shown.
+    void run(JobWorker::Job job, std::function<void()> then);
     void stop() { worker_.requestStop(); }
     // Stops a run under way and waits for it, before the session it works on goes away.
     void shutDown() { worker_.shutDown(); }
@@ -29,6 +34,8 @@ class MainCalculation : public QObject {
     // touches the session.
     void started();
     void progressed(const galopex::Progress& progress);
+    // How far a job other than the calculation has come: only the progress bar shows it.
+    void percentProgressed(int percent);
     // The run has ended and its messages were shown: the window unlocks and shows the session.
     void finished();
 
@@ -36,6 +43,8 @@ class MainCalculation : public QObject {
     Session& session_;
     MessageBoxes& boxes_;
     JobWorker worker_;
+    bool calculating_ = false;
+    std::function<void()> then_;
 };
 
 }  // namespace galopex

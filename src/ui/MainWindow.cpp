@@ -36,7 +36,7 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
         QStringLiteral("GALOPEX %1 %2")
             .arg(QString::fromUtf8(kProgramEdition), QString::fromUtf8(kProgramVersion)));
     calculation_ = new MainCalculation(session_, boxes_, this);
-    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, this);
+    files_ = new MainBaseFiles(session_, boxes_, chooser, opener, *calculation_, this);
     others_ = new MainOtherWindows(session_, boxes_, chooser, opener, this);
     startUp();
     buildPanels();
@@ -179,6 +179,8 @@ void MainWindow::connectCalculation() {
     connect(process_, &ProcessPanel::stopClicked, calculation_, &MainCalculation::stop);
     connect(calculation_, &MainCalculation::started, this, [this] { setRunning(true); });
     connect(calculation_, &MainCalculation::progressed, process_, &ProcessPanel::showProgress);
+    connect(calculation_, &MainCalculation::percentProgressed, process_,
+            &ProcessPanel::showProgressPercent);
     connect(calculation_, &MainCalculation::finished, this, [this] {
         setRunning(false);
         showSession();

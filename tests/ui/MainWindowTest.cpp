@@ -124,8 +124,10 @@ class MainWindowTest : public QObject {
         clickCell(6, 2);
         clickCell(6, 3);
     }
-    void calculateAndWait() {
-        press(QStringLiteral("cmdReducir"));
+    void calculateAndWait() { pressAndWait("cmdReducir"); }
+    // A button whose work runs on the worker: waits until the window is free again.
+    void pressAndWait(const char* name) {
+        press(name);
         QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     }
     bool locked() const {
@@ -474,7 +476,7 @@ void MainWindowTest::destroyingTheWindowDuringARunStopsTheWorkerFirst() {
     QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
     window_.reset();
     // The worker is gone with the window: the shared lists no longer change.
-    const std::vector<uint8_t> kept = state_->finalBets.cells();
+    const BetList::Cells kept = state_->finalBets.cells();
     QTest::qWait(3 * JobWorker::kPollMilliseconds);
     QVERIFY(state_->finalBets.cells() == kept);
     window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
@@ -752,17 +754,17 @@ void MainWindowTest::exportButtonsWriteTheBets() {
 
     calculateAndWait();
     chooser_.names = {"bets.txt"};
-    press("cmdGuardarReduccion");
+    pressAndWait("cmdGuardarReduccion");
     QCOMPARE(readFile(files_.filePath("bets.txt").toStdString()),
              std::string("010101010102\r\n010101010103\r\n"));
-    press("cmdVerenBlocdeNotas");
+    pressAndWait("cmdVerenBlocdeNotas");
     QCOMPARE(opener_.opened.size(), size_t{1});
     QCOMPARE(opener_.opened[0], reportPath("APUESTAS"));
     QCOMPARE(readFile(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
     QCOMPARE(boxes_.shown.size(), size_t{2});
 
     opener_.succeeds = false;
-    press("cmdVerenBlocdeNotas");
+    pressAndWait("cmdVerenBlocdeNotas");
     QVERIFY(boxes_.last().rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0) == 0);
     // The report was written: the message says where, so it can be opened by hand.
     QVERIFY(boxes_.last().find(reportPath("APUESTAS")) != std::string::npos);
