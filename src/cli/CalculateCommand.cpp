@@ -50,6 +50,8 @@ int runCalculateCommand(const std::vector<std::string>& args) {
         settings->optimizeSeconds = limits.optimizeSeconds;
     }
     if (!calculation.execute(*settings)) return kExitError;
+    // Only the final list is written from here on: the rest goes before the lines are made.
+    state.releaseWorkingLists();
 
     if (!writeBetLines(state.finalBets, session.reductionShown, output, notifier))
         return kExitError;

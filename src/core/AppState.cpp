@@ -3,18 +3,22 @@
 namespace galopex {
 
 namespace {
-template <typename T>
-void freeVector(std::vector<T>& v) {
-    std::vector<T>().swap(v);
+template <typename Vector>
+void freeVector(Vector& v) {
+    Vector().swap(v);
 }
 }  // namespace
 
 void AppState::releaseLists() {
+    releaseWorkingLists();
+    finalBets.release();
+}
+
+void AppState::releaseWorkingLists() {
     bets.release();
     freeVector(passFlags);
     freeVector(scanOrder);
     conditionedBets.release();
-    finalBets.release();
     importedBets.release();
     importedIndices.release();
     freeVector(coverTable);

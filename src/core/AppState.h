@@ -18,9 +18,10 @@ struct AppState {
     bool baseSaved = true;
     BetList bets;  // development order, horse numbers
     int32_t totalDev = 0;
-    std::vector<uint16_t> passFlags;  // by development ordinal; 0 = passes
-    std::vector<int32_t> scanOrder;   // row numbers into conditionedBets
-    BetList conditionedBets;          // horse indices while reducing
+    // By development ordinal; 0 = passes.
+    std::vector<uint16_t, LargeBlockAllocator<uint16_t>> passFlags;
+    std::vector<int32_t> scanOrder;  // row numbers into conditionedBets
+    BetList conditionedBets;         // horse indices while reducing
     int32_t conditionedCount = 0;
     std::array<uint8_t, 7> horsesPerPosition{};
     std::vector<int32_t> coverTable;
@@ -58,6 +59,9 @@ struct AppState {
     void resetWinningColumn() { winningColumn = {0, 1, 1, 1, 1, 1, 2}; }
     // Frees every list (done when the program closes).
     void releaseLists();
+    // Frees every list but the final one and keeps the counts, for a caller that only writes
+    // the final list from here on.
+    void releaseWorkingLists();
 };
 
 }  // namespace galopex

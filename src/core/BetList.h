@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/LargeBlockAllocator.h"
 #include "core/Positions.h"
 
 namespace galopex {
@@ -12,6 +13,8 @@ namespace galopex {
 // but never holds one. The count of used rows is kept by the owner, next to the list.
 class BetList {
   public:
+    using Cells = std::vector<uint8_t, LargeBlockAllocator<uint8_t>>;
+
     // Allocates rows 0..capacity, zero-filled, discarding previous contents.
     // Throws std::bad_alloc when the memory is not there.
     void allocate(int64_t capacity) {
@@ -46,11 +49,11 @@ class BetList {
     }
     void setRow(int64_t r, const uint8_t* bet) { std::memcpy(row(r), bet, kPositions); }
 
-    std::vector<uint8_t>& cells() { return cells_; }
-    const std::vector<uint8_t>& cells() const { return cells_; }
+    Cells& cells() { return cells_; }
+    const Cells& cells() const { return cells_; }
 
   private:
-    std::vector<uint8_t> cells_;
+    Cells cells_;
 };
 
 }  // namespace galopex

@@ -15,12 +15,10 @@
 
 namespace galopex {
 
-namespace {
-
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, const char* bytes, size_t size) {
     size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        ssize_t n = ::write(fd, bytes + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -30,18 +28,20 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+namespace {
+
 // A descriptor the process already holds: what was printed before goes out first.
-bool writeToDescriptor(int fd, const std::string& bytes, std::string& error) {
+bool writeToDescriptor(int fd, const FileContent& content, std::string& error) {
     std::fflush(nullptr);
-    if (writeAll(fd, bytes)) return true;
+    if (content(fd)) return true;
     error = systemErrorText(errno);
     return false;
 }
 
 // A device or FIFO is written in place: replacing it would put a plain file where it stood.
-bool writeToStream(const std::string& path, const std::string& bytes, std::string& error) {
+bool writeToStream(const std::string& path, const FileContent& content, std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    bool ok = fd >= 0 && writeAll(fd, bytes);
+    bool ok = fd >= 0 && content(fd);
     int savedErrno = errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;
@@ -51,7 +51,7 @@ bool writeToStream(const std::string& path, const std::string& bytes, std::strin
     return ok;
 }
 
-bool writeBeside(const std::string& path, const std::string& bytes, std::string& error) {
+bool writeBeside(const std::string& path, const FileContent& content, std::string& error) {
     // A short name of its own, not the target's name with more added: a target name of the
     // longest legal length still leaves room for it.
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -63,7 +63,7 @@ bool writeBeside(const std::string& path, const std::string& bytes, std::string&
         return false;
     }
     int slot = TempFileRegistry::add(pattern.c_str());
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = content(fd) && ::fsync(fd) == 0;
     int savedErrno = errno;
     // Keep the permissions an existing file had; a new file gets the usual 0644 less umask.
     struct stat st;
@@ -98,6 +98,11 @@ bool writeBeside(const std::string& path, const std::string& bytes, std::string&
 }  // namespace
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
+    return writeFileReplacing(
+        path, [&bytes](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }, error);
+}
+
+bool writeFileReplacing(const std::string& path, const FileContent& content, std::string& error) {
     SaveTarget target;
     if (!resolveSaveTarget(path, target)) {
         error = systemErrorText(errno);
@@ -105,13 +110,13 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, std::
     }
     switch (target.kind) {
         case SaveTarget::Kind::Descriptor:
-            return writeToDescriptor(target.descriptor, bytes, error);
+            return writeToDescriptor(target.descriptor, content, error);
         case SaveTarget::Kind::Stream:
-            return writeToStream(target.path, bytes, error);
+            return writeToStream(target.path, content, error);
         case SaveTarget::Kind::File:
             break;
     }
-    return writeBeside(target.path, bytes, error);
+    return writeBeside(target.path, content, error);
 }
 
 }  // namespace galopex

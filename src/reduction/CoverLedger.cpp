@@ -4,7 +4,7 @@
 
 namespace galopex {
 
-CoverLedger::CoverLedger(const Neighbourhood& near, const std::vector<uint16_t>& passFlags,
+CoverLedger::CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
                          std::vector<uint32_t> elements)
     : near_(near), cells_(static_cast<size_t>(near.cells()), 0), elements_(std::move(elements)) {
     for (uint32_t a : elements_)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "reduction/Neighbourhood.h"
@@ -19,7 +20,7 @@ class CoverLedger {
   public:
     // `passFlags` is indexed by ordinal (address + 1), 0 = conditioned; `elements` lists the
     // addresses of all conditioned bets. The neighbourhood is kept by reference.
-    CoverLedger(const Neighbourhood& near, const std::vector<uint16_t>& passFlags,
+    CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
                 std::vector<uint32_t> elements);
 
     // The largest cover count a cell can hold; lists whose counts could pass it are refused.

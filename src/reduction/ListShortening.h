@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/BetList.h"
@@ -13,10 +14,10 @@ class Progress;
 
 // The tables a calculation holds once its cycles are over.
 struct ShorteningTables {
-    const DevelopmentShape& shape;           // horses per position (position 6 has 1 when the
-                                             // colocado is not reduced)
-    const std::vector<uint16_t>& passFlags;  // by development ordinal, 0 = conditioned
-    const BetList& conditionedBets;          // horse indices, rows 1..conditionedCount
+    const DevelopmentShape& shape;        // horses per position (position 6 has 1 when the
+                                          // colocado is not reduced)
+    std::span<const uint16_t> passFlags;  // by development ordinal, 0 = conditioned
+    const BetList& conditionedBets;       // horse indices, rows 1..conditionedCount
     int32_t conditionedCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/MainBaseFiles.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "core/FinalListCheck.h"
 #include "core/Progress.h"
@@ -88,7 +89,13 @@ void MainBaseFiles::saveBets() {
     const std::string name =
         chooser_.chooseFileToSave(session_.state(), kBetsSaveTitle, kBetsFileName);
     if (name.empty()) return;
-    saveBetLines(state, session_.reductionShown, chosenPath(), boxes_);
+    // Written on the worker: the window only reads the final list until the job has ended.
+    runOnWorker(
+        [this, path = chosenPath(), shown = session_.reductionShown](Progress& progress,
+                                                                     Notifier& notifier) {
+            saveBetLines(session_.state(), shown, path, progress, notifier);
+        },
+        nullptr);
 }
 
 void MainBaseFiles::viewBets() {
@@ -99,8 +106,30 @@ void MainBaseFiles::viewBets() {
         boxes_.error(problem);
         return;
     }
-    showReport(reportPath("APUESTAS"), betLinesText(state.finalBets, session_.reductionShown),
-               boxes_, opener_);
+    auto written = std::make_shared<bool>(false);
+    const std::string path = reportPath("APUESTAS");
+    runOnWorker(
+        [this, path, written, shown = session_.reductionShown](Progress& progress,
+                                                               Notifier& notifier) {
+            *written =
+                writeBetLinesReport(session_.state().finalBets, shown, path, progress, notifier);
+        },
+        [this, path, written] {
+            if (*written) openReport(path, boxes_, opener_);
+        });
+}
+
+void MainBaseFiles::runOnWorker(std::function<void(Progress&, Notifier&)> job,
+                                std::function<void()> then) {
+    if (worker_.running()) return;
+    if (then) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(&worker_, &JobWorker::finished, this, [once, then = std::move(then)] {
+            QObject::disconnect(*once);
+            then();
+        });
+    }
+    worker_.start(std::move(job));
 }
 
 void MainBaseFiles::showSummary() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 namespace galopex {
@@ -10,15 +11,18 @@ class FileChooser;
 class JobWorker;
 class Session;
 class MessageBoxes;
+class Notifier;
+class Progress;
 
 // The file buttons of the main window: the XML base (save, load), the ASCII import, the bets
 // saved or viewed as ASCII lines, and the summary report. Each asks for its file, calls the
-// engine and says when the session changed. The import, slow on a slow disk or a network
-// folder, runs on the window's worker; the window shows the session when the worker is done.
+// engine and says when the session changed. The import and the bet lines, slow on a slow disk
+// or a long list, run on the window's worker; the window shows the session when it is done.
 class MainBaseFiles : public QObject {
     Q_OBJECT
 
   public:
+    // The import and the bets saved or viewed run on `worker`, the window locked meanwhile.
     MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                   DocumentOpener& opener, JobWorker& worker, QObject* parent = nullptr);
 
@@ -35,6 +39,9 @@ class MainBaseFiles : public QObject {
   private:
     // The chosen file: fileDialogName in the folder the dialog left in fileDialogDir.
     std::string chosenPath() const;
+    // Starts `job` on the worker; `then` runs on the window's thread once it has ended and its
+    // messages were shown.
+    void runOnWorker(std::function<void(Progress&, Notifier&)> job, std::function<void()> then);
 
     Session& session_;
     MessageBoxes& boxes_;

@@ -124,8 +124,10 @@ class MainWindowTest : public QObject {
         clickCell(6, 2);
         clickCell(6, 3);
     }
-    void calculateAndWait() {
-        press(QStringLiteral("cmdReducir"));
+    void calculateAndWait() { pressAndWait("cmdReducir"); }
+    // A button whose work runs on the worker: waits until the window is free again.
+    void pressAndWait(const char* name) {
+        press(name);
         QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     }
     bool locked() const {
@@ -474,7 +476,7 @@ void MainWindowTest::destroyingTheWindowDuringARunStopsTheWorkerFirst() {
     QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
     window_.reset();
     // The worker is gone with the window: the shared lists no longer change.
-    const std::vector<uint8_t> kept = state_->finalBets.cells();
+    const BetList::Cells kept = state_->finalBets.cells();
     QTest::qWait(3 * JobWorker::kPollMilliseconds);
     QVERIFY(state_->finalBets.cells() == kept);
     window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
@@ -757,10 +759,10 @@ void MainWindowTest::exportButtonsWriteTheBets() {
 
     calculateAndWait();
     chooser_.names = {"bets.txt"};
-    press("cmdGuardarReduccion");
+    pressAndWait("cmdGuardarReduccion");
     QCOMPARE(readFile(files_.filePath("bets.txt").toStdString()),
              std::string("010101010102\r\n010101010103\r\n"));
-    press("cmdVerenBlocdeNotas");
+    pressAndWait("cmdVerenBlocdeNotas");
     QCOMPARE(opener_.opened.size(), size_t{1});
     QCOMPARE(opener_.opened[0], reportPath("APUESTAS"));
     QCOMPARE(readFile(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
@@ -768,7 +770,7 @@ void MainWindowTest::exportButtonsWriteTheBets() {
 
     // Written, but no viewer opened it: the user is told where the file is, not of an error.
     opener_.succeeds = false;
-    press("cmdVerenBlocdeNotas");
+    pressAndWait("cmdVerenBlocdeNotas");
     QCOMPARE(boxes_.lastKind(), std::string("warning"));
     QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("APUESTAS") +
                                 "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "

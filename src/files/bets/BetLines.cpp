@@ -1,13 +1,17 @@
 #include "files/bets/BetLines.h"
 
 #include <algorithm>
-#include <new>
+#include <cerrno>
+#include <exception>
 
 #include "core/AppState.h"
 #include "core/FinalListCheck.h"
 #include "core/Notifier.h"
+#include "core/Progress.h"
 #include "core/TwoDigits.h"
 #include "files/AtomicFile.h"
+#include "files/bets/BetLineBlocks.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 
@@ -31,6 +35,26 @@ bool writeShortLine(const uint8_t* bet, char* out) {
     return true;
 }
 
+std::string saveFailureMessage(const std::string& description) {
+    return "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")";
+}
+
+// Streams the lines to `path`, telling the user what went wrong in the words `failureMessage`
+// makes of the system's description. A stop requested by the user is no error: the file simply
+// stays as it was.
+bool writeTelling(const BetList& list, int32_t count, const std::string& path, Progress& progress,
+                  Notifier& notifier, std::string (*failureMessage)(const std::string&)) {
+    // An empty list would replace whatever the file held with nothing.
+    if (count <= 0 || list.capacity() < 1) {
+        notifier.error(kNoBetsGenerated);
+        return false;
+    }
+    std::string description;
+    if (streamBetLines(list, count, path, progress, description)) return true;
+    if (!description.empty()) notifier.error(failureMessage(description));
+    return false;
+}
+
 }  // namespace
 
 std::string betLine(const uint8_t* bet) {
@@ -39,47 +63,77 @@ std::string betLine(const uint8_t* bet) {
     return line;
 }
 
-std::string betLinesText(const BetList& list, int32_t count) {
+std::string betLinesText(const BetList& list, int64_t count) {
     int64_t rows = std::min<int64_t>(count, list.capacity());
     std::string text;
     if (rows <= 0) return text;
     text.reserve(static_cast<size_t>(rows) * kLineBytes);
+    appendBetLines(list, 1, rows, text);
+    return text;
+}
+
+void appendBetLines(const BetList& list, int64_t first, int64_t last, std::string& out) {
+    if (last < first) return;
+    out.reserve(out.size() + static_cast<size_t>(last - first + 1) * kLineBytes);
     char line[kLineBytes];
-    for (int64_t k = 1; k <= rows; ++k) {
+    for (int64_t k = first; k <= last; ++k) {
         const uint8_t* bet = list.row(k);
         if (writeShortLine(bet, line))
-            text.append(line, kLineBytes);
+            out.append(line, kLineBytes);
         else
-            text.append(betLine(bet)).append("\r\n");
+            out.append(betLine(bet)).append("\r\n");
     }
-    return text;
+}
+
+bool streamBetLines(const BetList& list, int64_t count, const std::string& path, Progress& progress,
+                    std::string& error) {
+    const int64_t rows = std::min<int64_t>(count, list.capacity());
+    error.clear();
+    if (rows <= 0) return false;
+    BetLineBlocks blocks(list, rows, progress);
+    auto content = [&blocks](int fd) {
+        try {
+            return blocks.writeTo(fd);
+        } catch (const std::exception&) {
+            errno = ENOMEM;  // no memory or no thread for the blocks
+            return false;
+        }
+    };
+    if (writeFileReplacing(path, content, error)) return true;
+    if (progress.stopRequested()) error.clear();
+    return false;
 }
 
 bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
                   Notifier& notifier) {
+    Progress progress;
+    return saveBetLines(state, shownCount, path, progress, notifier);
+}
+
+bool saveBetLines(const AppState& state, int32_t shownCount, const std::string& path,
+                  Progress& progress, Notifier& notifier) {
     if (std::string problem = finalListProblem(state.totalDev, shownCount, FinalListUse::Export);
         !problem.empty()) {
         notifier.error(problem);
         return false;
     }
-    return writeBetLines(state.finalBets, shownCount, path, notifier);
+    return writeBetLines(state.finalBets, shownCount, path, progress, notifier);
 }
 
 bool writeBetLines(const BetList& list, int32_t count, const std::string& path,
                    Notifier& notifier) {
-    // An empty list would replace whatever the file held with nothing.
-    if (count <= 0 || list.capacity() < 1) {
-        notifier.error(kNoBetsGenerated);
-        return false;
-    }
-    std::string description;
-    try {
-        if (writeFileReplacing(path, betLinesText(list, count), description)) return true;
-    } catch (const std::bad_alloc&) {
-        description = "memoria insuficiente";
-    }
-    notifier.error("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")");
-    return false;
+    Progress progress;
+    return writeBetLines(list, count, path, progress, notifier);
+}
+
+bool writeBetLines(const BetList& list, int32_t count, const std::string& path, Progress& progress,
+                   Notifier& notifier) {
+    return writeTelling(list, count, path, progress, notifier, saveFailureMessage);
+}
+
+bool writeBetLinesReport(const BetList& list, int32_t count, const std::string& path,
+                         Progress& progress, Notifier& notifier) {
+    return writeTelling(list, count, path, progress, notifier, reportFailureMessage);
 }
 
 }  // namespace galopex

@@ -81,10 +81,14 @@ bool writeReport(const std::string& path, const std::string& utf8Text, std::stri
     return writeFileReplacing(path, toWindows1252(utf8Text), error);
 }
 
+std::string reportFailureMessage(const std::string& error) {
+    return "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + error + ")";
+}
+
 bool writeReport(const std::string& path, const std::string& utf8Text, Notifier& notifier) {
     std::string error;
     if (writeReport(path, utf8Text, error)) return true;
-    notifier.error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + error + ")");
+    notifier.error(reportFailureMessage(error));
     return false;
 }
 

@@ -24,6 +24,10 @@ std::string reportPath(const std::string& name);
 // one is complete. On failure returns false with the system's description in `error`.
 bool writeReport(const std::string& path, const std::string& utf8Text, std::string& error);
 
+// The message that tells the user a report could not be written, `error` being the system's
+// description: "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (…)".
+std::string reportFailureMessage(const std::string& error);
+
 // The same, telling the user "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (…)" when the
 // file cannot be written.
 bool writeReport(const std::string& path, const std::string& utf8Text, Notifier& notifier);

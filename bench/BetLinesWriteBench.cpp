@@ -1,0 +1,145 @@
+// Writing the largest final list there is: every bet of a forecast with all 20 horses in every
+// position, less those with the same horse first and second in race 5 (60,800,000 lines,
+// 851 MB). Time and peak memory of the window's save path, of the old way (the whole text built
+// first, kept for comparison) and of the whole `galopex-cli calculate` command.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/BetList.h"
+#include "core/Progress.h"
+#include "core/SilentNotifier.h"
+#include "files/AtomicFile.h"
+#include "files/bets/BetLines.h"
+
+extern char** environ;
+
+namespace galopex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAll = 20;
+
+// Peak resident memory of this process so far, in MB.
+double peakMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The final list of the select-all base, in development order.
+const BetList& largestFinalList(int32_t& count) {
+    static int32_t rows = 0;
+    static BetList list = [] {
+        BetList bets;
+        bets.allocate(int64_t{kAll} * kAll * kAll * kAll * kAll * (kAll - 1));
+        for (int a = 1; a <= kAll; ++a)
+            for (int b = 1; b <= kAll; ++b)
+                for (int c = 1; c <= kAll; ++c)
+                    for (int d = 1; d <= kAll; ++d)
+                        for (int e = 1; e <= kAll; ++e)
+                            for (int f = 1; f <= kAll; ++f) {
+                                if (e == f) continue;
+                                const uint8_t bet[kPositions] = {uint8_t(a), uint8_t(b),
+                                                                 uint8_t(c), uint8_t(d),
+                                                                 uint8_t(e), uint8_t(f)};
+                                bets.setRow(++rows, bet);
+                            }
+        return bets;
+    }();
+    count = rows;
+    return list;
+}
+
+std::string outputPath(const char* name) {
+    return (fs::temp_directory_path() /
+            ("galopex-bench-" + std::string(name) + "-" + std::to_string(::getpid()) + ".txt"))
+        .string();
+}
+
+void reportMemory(benchmark::State& run, double before, int32_t count, const std::string& path) {
+    run.counters["lines"] = count;
+    run.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
+    run.counters["peak_MB"] = peakMegabytes();
+    run.counters["peak_rise_MB"] = peakMegabytes() - before;
+    fs::remove(path);
+}
+
+// The window's "save bets" path (and the command's): the lines in blocks into a temporary file
+// renamed over the target.
+void saveLargestListInBlocks(benchmark::State& run) {
+    int32_t count = 0;
+    const BetList& list = largestFinalList(count);
+    const std::string path = outputPath("blocks");
+    SilentNotifier notifier;
+    const double before = peakMegabytes();
+    for (auto _ : run) {
+        Progress progress;
+        if (!writeBetLines(list, count, path, progress, notifier)) run.SkipWithError("not saved");
+    }
+    reportMemory(run, before, count, path);
+}
+BENCHMARK(saveLargestListInBlocks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The old way, after the new one (peak memory only ever rises): the whole text, then the file.
+void saveLargestListAsOneText(benchmark::State& run) {
+    int32_t count = 0;
+    const BetList& list = largestFinalList(count);
+    const std::string path = outputPath("text");
+    const double before = peakMegabytes();
+    for (auto _ : run) {
+        std::string error;
+        if (!writeFileReplacing(path, betLinesText(list, count), error))
+            run.SkipWithError(error.c_str());
+    }
+    reportMemory(run, before, count, path);
+}
+BENCHMARK(saveLargestListAsOneText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+#ifdef GALOPEX_CLI
+// The whole command on the select-all "Al directo" base, as a child process of its own: its
+// time from start to exit and its own peak memory.
+void calculateSelectAllBase(benchmark::State& run) {
+    const std::string path = outputPath("cli");
+    std::vector<std::string> args = {GALOPEX_CLI, "calculate", GALOPEX_SELECT_ALL_BASE, "--output",
+                                     path};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    double peak = 0;
+    for (auto _ : run) {
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            run.SkipWithError("galopex-cli did not start");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        ::wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.SkipWithError("galopex-cli failed");
+        peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.counters["cli_peak_MB"] = peak;
+    run.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
+    fs::remove(path);
+}
+BENCHMARK(calculateSelectAllBase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+#endif
+
+}  // namespace
+}  // namespace galopex
+
+BENCHMARK_MAIN();
