@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CliRun.h"
+#include "ControlLookup.h"
 #include "FakeDocumentOpener.h"
 #include "FakeMessageBoxes.h"
 #include "checking/ListToCheck.h"
@@ -45,9 +46,7 @@ class AnalysisWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(window_.get(), name);
     }
     Cell cell(int p, int horse) const {
         auto* label = widget<QLabel>(QStringLiteral("lbl%1_%2").arg(p).arg(horse - 1));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ControlLookup.h"
 #include "DialogDriver.h"
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
@@ -33,9 +34,7 @@ constexpr int kRunTimeout = 60000;
 
 template <typename T = QWidget>
 T* child(const QObject* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (found == nullptr) qFatal("no control %s", qPrintable(name));
-    return found;
+    return test::findControl<T>(parent, name);
 }
 
 void click(const QObject* window, const QString& name) {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "ControlLookup.h"
 #include "DialogDriver.h"
 #include "FakeMessageBoxes.h"
 #include "QuietSizeHints.h"
@@ -69,9 +70,7 @@ class GroupsEditorTest : public QObject {
   private:
     template <typename T = QWidget>
     T* control(const QString& name) const {
-        T* found = dialog_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(dialog_.get(), name);
     }
     QString boxText(const QString& name) const { return control<QLineEdit>(name)->text(); }
     void press(const QString& name) { control<QAbstractButton>(name)->click(); }

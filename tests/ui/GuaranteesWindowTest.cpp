@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CliRun.h"
+#include "ControlLookup.h"
 #include "FakeDocumentOpener.h"
 #include "FakeMessageBoxes.h"
 #include "core/Progress.h"
@@ -51,9 +52,7 @@ class GuaranteesWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(window_.get(), name);
     }
     QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
     QString summary() const { return widget<QPlainTextEdit>("txtResumen")->toPlainText(); }

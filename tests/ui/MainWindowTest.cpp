@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ControlLookup.h"
 #include "DialogDriver.h"
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
@@ -102,9 +103,7 @@ class MainWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(window_.get(), name);
     }
     QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
     void clickCell(int p, int h) {

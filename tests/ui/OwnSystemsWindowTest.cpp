@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ControlLookup.h"
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
@@ -54,9 +55,7 @@ class OwnSystemsWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(window_.get(), name);
     }
     QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
     void press(const QString& name) { widget<QAbstractButton>(name)->click(); }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "ControlLookup.h"
 #include "CouponMarks.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
@@ -74,9 +75,7 @@ class PrintWindowTest : public QObject {
     }
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(window_.get(), name);
     }
     void press(const QString& name) { widget<QAbstractButton>(name)->click(); }
     void type(const QString& box, const QString& text) { widget<QLineEdit>(box)->setText(text); }

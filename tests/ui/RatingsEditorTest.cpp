@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ControlLookup.h"
 #include "FakeMessageBoxes.h"
 #include "QuietSizeHints.h"
 #include "core/Session.h"
@@ -46,9 +47,7 @@ class RatingsEditorTest : public QObject {
   private:
     template <typename T = QWidget>
     T* control(const QString& name) const {
-        T* found = dialog_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(dialog_.get(), name);
     }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
     void press(const QString& name) { control<QAbstractButton>(name)->click(); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CliRun.h"
+#include "ControlLookup.h"
 #include "FakeDocumentOpener.h"
 #include "FakeMessageBoxes.h"
 #include "checking/ListToCheck.h"
@@ -48,9 +49,7 @@ class ScrutinyWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(window_.get(), name);
     }
     QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
     QColor background(const QString& name) const {

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "ControlLookup.h"
 #include "QuietSizeHints.h"
 #include "conditions/TwinSlots.h"
 #include "core/Session.h"
@@ -29,9 +30,7 @@ class TwinsEditorTest : public QObject {
   private:
     template <typename T = QWidget>
     T* control(const QString& name) const {
-        T* found = dialog_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::findControl<T>(dialog_.get(), name);
     }
     QListWidget* list(const char* name) const { return control<QListWidget>(name); }
     QStringList items(const char* name) const {
