@@ -15,6 +15,7 @@
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
 #include "QuietSizeHints.h"
+#include "TestFiles.h"
 #include "conditions/Conditioning.h"
 #include "core/Development.h"
 #include "files/base/BaseWriter.h"
@@ -59,13 +60,6 @@ void typeInto(QDialog* window, const QString& box, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string withoutStamp(const std::string& text) {
@@ -369,10 +363,10 @@ void FiltersHubTest::conditionsSetThroughTheWindowsAreWhatTheEngineEvaluatesAndS
     const std::string enginePath = files_.filePath("engine.xml").toStdString();
     std::string error;
     QVERIFY(saveBase(engineModel, enginePath, error, BaseStamp{"fecha", "hora"}));
-    const std::string written = readFile(files_.filePath("windows.xml").toStdString());
+    const std::string written = test::fileBytes(files_.filePath("windows.xml").toStdString());
     QVERIFY(written.find("<Filtro nombre=\"GEMELAS\" activado=\"1\">") != std::string::npos);
     QVERIFY(written.find("caballos=\"1\"") != std::string::npos);
-    QCOMPARE(withoutStamp(written), withoutStamp(readFile(enginePath)));
+    QCOMPARE(withoutStamp(written), withoutStamp(test::fileBytes(enginePath)));
 }
 
 QTEST_MAIN(FiltersHubTest)

@@ -21,6 +21,7 @@
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
+#include "TestFiles.h"
 #include "core/Progress.h"
 #include "core/ReductionOptions.h"
 #include "files/bets/AsciiBetImport.h"
@@ -40,13 +41,6 @@ using galopex::test::FakeMessageBoxes;
 namespace {
 
 constexpr int kRunTimeout = 60000;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The base file without the line that carries the date and time of writing.
 std::string withoutStamp(const std::string& text) {
@@ -658,8 +652,8 @@ void MainWindowTest::saveLoadAndSaveAgainGiveTheSameTree() {
     chooser_.names = {"second.xml"};
     press("cmdGuardarBASE");
     QCOMPARE(chooser_.lastProposed, std::string("first.xml"));
-    const std::string first = readFile(files_.filePath("first.xml").toStdString());
-    const std::string second = readFile(files_.filePath("second.xml").toStdString());
+    const std::string first = test::fileBytes(files_.filePath("first.xml").toStdString());
+    const std::string second = test::fileBytes(files_.filePath("second.xml").toStdString());
     QVERIFY(first.find("PRONOSTICO") != std::string::npos);
     QCOMPARE(withoutStamp(second), withoutStamp(first));
 
@@ -759,12 +753,12 @@ void MainWindowTest::exportButtonsWriteTheBets() {
     calculateAndWait();
     chooser_.names = {"bets.txt"};
     pressAndWait("cmdGuardarReduccion");
-    QCOMPARE(readFile(files_.filePath("bets.txt").toStdString()),
+    QCOMPARE(test::fileBytes(files_.filePath("bets.txt").toStdString()),
              std::string("010101010102\r\n010101010103\r\n"));
     pressAndWait("cmdVerenBlocdeNotas");
     QCOMPARE(opener_.opened.size(), size_t{1});
     QCOMPARE(opener_.opened[0], reportPath("APUESTAS"));
-    QCOMPARE(readFile(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
+    QCOMPARE(test::fileBytes(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
     QCOMPARE(boxes_.shown.size(), size_t{2});
 
     // Written, but no viewer opened it: the user is told where the file is, not of an error.
@@ -774,7 +768,8 @@ void MainWindowTest::exportButtonsWriteTheBets() {
     QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("APUESTAS") +
                                 "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
                                 "a mano.");
-    QCOMPARE(readFile(reportPath("APUESTAS")), std::string("010101010102\r\n010101010103\r\n"));
+    QCOMPARE(test::fileBytes(reportPath("APUESTAS")),
+             std::string("010101010102\r\n010101010103\r\n"));
     press("cmdVerResumen");
     QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("RESUMEN") +
                                 "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
@@ -786,7 +781,7 @@ void MainWindowTest::summaryIsWrittenAndOpened() {
     press("cmdVerResumen");
     QCOMPARE(opener_.opened.size(), size_t{1});
     QCOMPARE(opener_.opened[0], reportPath("RESUMEN"));
-    const std::string summary = readFile(opener_.opened[0]);
+    const std::string summary = test::fileBytes(opener_.opened[0]);
     QVERIFY(summary.rfind("RESUMEN\r\n", 0) == 0);
     QVERIFY(summary.find("Nombre combinaci\xf3n : Sin guardar.xml\r\n") != std::string::npos);
     QVERIFY(boxes_.shown.empty());

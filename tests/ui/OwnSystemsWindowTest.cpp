@@ -14,6 +14,7 @@
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
+#include "TestFiles.h"
 #include "core/Session.h"
 #include "files/reports/ReportFile.h"
 #include "ui/OwnSystemsWindow.h"
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int kLoadTimeout = 60000;
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -187,8 +181,8 @@ void OwnSystemsWindowTest::saveWritesWhatTheCommandLineWrites() {
     press("cmdGuardar");
     QVERIFY2(boxes_.shown.empty(), boxes_.last().c_str());
     QCOMPARE(chooser_.lastProposed, std::string("SistemaPropio.txt"));
-    QCOMPARE(readFile(files_.filePath(QStringLiteral("own.txt")).toStdString()),
-             readFile(kFixtures + "/ownsystem_generated.txt"));
+    QCOMPARE(test::fileBytes(files_.filePath(QStringLiteral("own.txt")).toStdString()),
+             test::fileBytes(kFixtures + "/ownsystem_generated.txt"));
     QCOMPARE(state_->finalCount, 4);
 }
 
@@ -197,7 +191,8 @@ void OwnSystemsWindowTest::viewAndPrintGiveTheSameSystem() {
     markBaseForecast();
     press("cmdVer");
     QCOMPARE(opener_.opened.size(), size_t{1});
-    QCOMPARE(readFile(opener_.opened[0]), readFile(kFixtures + "/ownsystem_generated.txt"));
+    QCOMPARE(test::fileBytes(opener_.opened[0]),
+             test::fileBytes(kFixtures + "/ownsystem_generated.txt"));
     // Printing opens the print window on the generated list.
     QString coupons;
     QTimer::singleShot(200, [&coupons] {

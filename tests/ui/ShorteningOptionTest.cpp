@@ -14,6 +14,7 @@
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
 #include "QuietSizeHints.h"
+#include "TestFiles.h"
 #include "core/AppState.h"
 #include "ui/MainWindow.h"
 
@@ -25,13 +26,6 @@ using galopex::test::FakeMessageBoxes;
 namespace {
 
 constexpr int kRunTimeout = 60000;
-
-std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -128,12 +122,11 @@ void ShorteningOptionTest::theOptionIsBoundSavedAndLoaded() {
     chooser_.names = {"optimized.xml"};
     press("cmdGuardarBASE");
     QVERIFY(boxes_.shown.empty());
-    QVERIFY(
-        readFile(files_.filePath("optimized.xml")).find("<Optimizar valor=\"1\" segundos=\"15\"") !=
-        std::string::npos);
+    QVERIFY(test::fileBytes(files_.filePath("optimized.xml").toStdString())
+                .find("<Optimizar valor=\"1\" segundos=\"15\"") != std::string::npos);
 
     // A base written before the option existed loads with it off.
-    std::string older = readFile(files_.filePath("optimized.xml"));
+    std::string older = test::fileBytes(files_.filePath("optimized.xml").toStdString());
     older.erase(older.find("<Optimizar"),
                 older.find("/>", older.find("<Optimizar")) + 2 - older.find("<Optimizar"));
     std::ofstream(files_.filePath("older.xml").toStdString(), std::ios::binary) << older;
