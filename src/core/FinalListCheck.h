@@ -12,15 +12,20 @@ inline constexpr const char* kNoBetsGeneratedMessage = "ERROR: No hay apuestas g
 // stop.
 enum class FinalListUse { Checking, Export };
 
+// "No bets generated" as `use` words it.
+inline std::string noBetsGeneratedMessage(FinalListUse use) {
+    std::string message = kNoBetsGeneratedMessage;
+    if (use == FinalListUse::Export) message.pop_back();
+    return message;
+}
+
 // Whether bets 1..shownCount of the final list can be handed over: the message to show, or empty
 // text when they can. `totalDev` is the developed count of the base the list belongs to.
 inline std::string finalListProblem(int32_t totalDev, int32_t shownCount,
                                     FinalListUse use = FinalListUse::Checking) {
     if (totalDev == 0) return kNothingDevelopedMessage;
     if (shownCount > 0) return {};
-    std::string message = kNoBetsGeneratedMessage;
-    if (use == FinalListUse::Export) message.pop_back();
-    return message;
+    return noBetsGeneratedMessage(use);
 }
 
 }  // namespace galopex

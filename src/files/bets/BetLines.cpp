@@ -18,7 +18,6 @@ namespace galopex {
 namespace {
 
 constexpr size_t kLineBytes = 14;  // 12 digits and CR LF
-constexpr const char* kNoBetsGenerated = "ERROR: No hay apuestas generadas";
 
 // Writes the line of `bet` and its CR LF into `out`. Returns false, writing nothing, when a
 // horse needs more than two digits.
@@ -46,7 +45,7 @@ bool writeTelling(const BetList& list, int32_t count, const std::string& path, P
                   Notifier& notifier, std::string (*failureMessage)(const std::string&)) {
     // An empty list would replace whatever the file held with nothing.
     if (count <= 0 || list.capacity() < 1) {
-        notifier.error(kNoBetsGenerated);
+        notifier.error(noBetsGeneratedMessage(FinalListUse::Export));
         return false;
     }
     std::string description;
