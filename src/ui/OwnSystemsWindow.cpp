@@ -16,6 +16,7 @@
 #include "files/reports/ReportFile.h"
 #include "ownsystems/SystemGeneration.h"
 #include "ui/DocumentOpener.h"
+#include "ui/EditorControls.h"
 #include "ui/FileChooser.h"
 #include "ui/ForecastGridWidget.h"
 #include "ui/JobWorker.h"
@@ -37,13 +38,6 @@ QLabel* label(const char* name, const QString& text = {}) {
     auto* shown = new QLabel(text);
     shown->setObjectName(QString::fromLatin1(name));
     return shown;
-}
-
-QPushButton* button(const char* name, const char* caption, const char* tip) {
-    auto* pressed = new QPushButton(QString::fromUtf8(caption));
-    pressed->setObjectName(QString::fromLatin1(name));
-    pressed->setToolTip(QString::fromUtf8(tip));
-    return pressed;
 }
 
 }  // namespace
@@ -118,11 +112,15 @@ QWidget* OwnSystemsWindow::buildGridPanel() {
 QWidget* OwnSystemsWindow::buildButtons() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
-    auto* print = button("cmdImprimir", "&Imprimir", "Imprime el Sistema Propio generado");
-    auto* save = button("cmdGuardar", "&Guardar", "Guarda en ASCII el Sistema Propio generado");
-    auto* view = button("cmdVer", "V&er",
-                        "Muestra en el Bloc de Notas en formato ASCII el Sistema Propio generado");
-    auto* back = button("cmdVolver", "&Volver", "Vuelve al menú anterior");
+    auto* print = makeCommand(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"),
+                              QStringLiteral("Imprime el Sistema Propio generado"));
+    auto* save = makeCommand(QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"),
+                             QStringLiteral("Guarda en ASCII el Sistema Propio generado"));
+    auto* view = makeCommand(
+        QStringLiteral("cmdVer"), QStringLiteral("V&er"),
+        QStringLiteral("Muestra en el Bloc de Notas en formato ASCII el Sistema Propio generado"));
+    auto* back = makeCommand(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"),
+                             QStringLiteral("Vuelve al menú anterior"));
     connect(print, &QPushButton::clicked, this, &OwnSystemsWindow::printSystem);
     connect(save, &QPushButton::clicked, this, &OwnSystemsWindow::saveSystem);
     connect(view, &QPushButton::clicked, this, &OwnSystemsWindow::viewSystem);
