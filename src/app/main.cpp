@@ -2,11 +2,11 @@
 
 #include "core/AppState.h"
 #include "files/TempFileRegistry.h"
-#include "ui/DesktopDocumentOpener.h"
-#include "ui/GenericFileChooser.h"
-#include "ui/MainWindow.h"
-#include "ui/QtMessageBoxes.h"
-#include "ui/QtSpanishTexts.h"
+#include "ui/messages/DesktopDocumentOpener.h"
+#include "ui/files/GenericFileChooser.h"
+#include "ui/main/MainWindow.h"
+#include "ui/messages/QtMessageBoxes.h"
+#include "ui/messages/QtSpanishTexts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/DocumentOpener.h"
+#include "ui/messages/DocumentOpener.h"
 
 namespace galopex::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/AppState.h"
-#include "ui/FileChooser.h"
+#include "ui/files/FileChooser.h"
 
 namespace galopex::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/MessageBoxes.h"
+#include "ui/messages/MessageBoxes.h"
 
 namespace galopex::test {
 

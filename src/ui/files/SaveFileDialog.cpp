@@ -1,0 +1,41 @@
+#include "ui/files/SaveFileDialog.h"
+
+#include <filesystem>
+
+#include "ui/files/FileDialogPanel.h"
+#include "ui/messages/MessageBoxes.h"
+
+namespace galopex {
+
+SaveFileDialog::SaveFileDialog(AppState& state, MessageBoxes& boxes, QWidget* parent)
+    : FileDialogFrame(state, boxes, QStringLiteral("frmGuardarGenerico"),
+                      QStringLiteral("&Guardar"), QStringLiteral("cmdGuardar"), parent) {
+    panel()->setPattern(QStringLiteral("*.*"));
+}
+
+void SaveFileDialog::proposeName(const QString& name) {
+    panel()->setTypedName(name);
+    panel()->focusName();
+}
+
+void SaveFileDialog::confirm() {
+    const QString name = panel()->typedName();
+    if (name.isEmpty()) {
+        boxes().warning("INTRODUZCA UN NOMBRE DE FICHERO");
+        panel()->focusName();
+        return;
+    }
+    if (mayWrite(name)) choose(name);
+}
+
+bool SaveFileDialog::mayWrite(const QString& name) {
+    try {
+        return !holdsEntry(panel()->folder(), name) ||
+               boxes().ask("EL FICHERO YA EXISTE, ¿ DESEA SOBREESCRIBIRLO ?");
+    } catch (const std::filesystem::filesystem_error& failure) {
+        boxes().error("ERROR AL GUARDAR EL FICHERO (" + failure.code().message() + ")");
+        return false;
+    }
+}
+
+}  // namespace galopex

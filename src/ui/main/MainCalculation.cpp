@@ -1,0 +1,27 @@
+#include "ui/main/MainCalculation.h"
+
+#include "core/Session.h"
+#include "pipeline/Calculation.h"
+#include "ui/widgets/JobWorker.h"
+#include "ui/messages/MessageBoxes.h"
+
+namespace galopex {
+
+MainCalculation::MainCalculation(Session& session, MessageBoxes& boxes, JobWorker& worker,
+                                 QObject* parent)
+    : QObject(parent), session_(session), boxes_(boxes), worker_(worker) {}
+
+void MainCalculation::calculate() {
+    if (worker_.running()) return;
+    // The checks read nothing of a progress; they may ask and correct the options, which must
+    // happen here, on the window's thread. The worker gets only the corrected settings.
+    Progress unused;
+    const std::optional<ReductionSettings> settings =
+        Calculation(session_, unused, boxes_).prepare();
+    if (!settings) return;
+    worker_.start([this, settings = *settings](Progress& progress, Notifier& notifier) {
+        Calculation(session_, progress, notifier).execute(settings);
+    });
+}
+
+}  // namespace galopex

@@ -1,0 +1,232 @@
+#include "ui/ownsystems/OwnSystemsWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <new>
+
+#include "core/Session.h"
+#include "files/bets/BetLines.h"
+#include "files/reports/ReportFile.h"
+#include "ownsystems/SystemGeneration.h"
+#include "ui/messages/DocumentOpener.h"
+#include "ui/widgets/EditorControls.h"
+#include "ui/files/FileChooser.h"
+#include "ui/widgets/ForecastGridWidget.h"
+#include "ui/widgets/JobWorker.h"
+#include "ui/messages/MessageBoxes.h"
+#include "ui/printing/PrintWindow.h"
+#include "ui/messages/ReportViewer.h"
+
+namespace galopex {
+
+namespace {
+
+const char* const kOpenTitle = "Abrir Fichero";
+const char* const kSaveTitle = "Guardar el Sistema Propio en ASCII";
+const char* const kSavedName = "SistemaPropio.txt";
+const char* const kReportName = "SISTEMAPROPIO";
+constexpr int kTxtFilter = 1;
+
+QLabel* label(const char* name, const QString& text = {}) {
+    auto* shown = new QLabel(text);
+    shown->setObjectName(QString::fromLatin1(name));
+    return shown;
+}
+
+}  // namespace
+
+OwnSystemsWindow::OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+                                   DocumentOpener& opener, QWidget* parent)
+    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser), opener_(opener) {
+    setObjectName(QStringLiteral("frmSistemasPropios"));
+    setWindowTitle(QStringLiteral("SISTEMAS PROPIOS"));
+    worker_ = new JobWorker(boxes_, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFilePanel());
+    layout->addWidget(buildGridPanel());
+    layout->addWidget(buildButtons());
+    connect(worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
+        loadedCount_->setText(QString::number(progress.imported()));
+    });
+    connect(worker_, &JobWorker::finished, this, &OwnSystemsWindow::showLoaded);
+    showGrid();
+}
+
+OwnSystemsWindow::~OwnSystemsWindow() = default;
+
+bool OwnSystemsWindow::loading() const {
+    return worker_->running();
+}
+
+QWidget* OwnSystemsWindow::buildFilePanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QGridLayout(panel);
+    fileBox_ = new QLineEdit;
+    fileBox_->setObjectName(QStringLiteral("txtFicheroASCII"));
+    fileBox_->setReadOnly(true);
+    auto* open = new QToolButton;
+    open->setObjectName(QStringLiteral("cmdDesdeFichero"));
+    open->setToolTip(QStringLiteral("Abrir una combinación en ASCII"));
+    open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(open, &QToolButton::clicked, this, &OwnSystemsWindow::loadSystem);
+    loadedCount_ = label("lblApuCargadas", QStringLiteral("0"));
+    shape_ = label("lblTipoSistemaImportado");
+    sortedShape_ = label("lblTipoSistemaImportadoORDENADO");
+    layout->addWidget(label("Label12", QStringLiteral("Abrir fichero en ASCII :")), 0, 0);
+    layout->addWidget(fileBox_, 0, 1, 1, 2);
+    layout->addWidget(open, 0, 3);
+    layout->addWidget(label("lblApuestas", QStringLiteral("Apuestas cargadas :")), 1, 0);
+    layout->addWidget(loadedCount_, 1, 1);
+    layout->addWidget(label("Label1", QStringLiteral("Tipo Sistema cargado :")), 2, 0);
+    layout->addWidget(shape_, 2, 1);
+    layout->addWidget(sortedShape_, 2, 2);
+    return panel;
+}
+
+QWidget* OwnSystemsWindow::buildGridPanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QGridLayout(panel);
+    gridWidget_ = new ForecastGridWidget;
+    gridWidget_->countsRow()->show();
+    auto* clear = new QToolButton;
+    clear->setObjectName(QStringLiteral("imgInicializarResultados"));
+    clear->setToolTip(QStringLiteral("Inicializa todos los resultados"));
+    clear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    connect(clear, &QToolButton::clicked, this, &OwnSystemsWindow::clearGrid);
+    connect(gridWidget_, &ForecastGridWidget::cellClicked, this, &OwnSystemsWindow::clickCell);
+    layout->addWidget(label("Label9", QStringLiteral("CARRERAS")), 0, 0);
+    layout->addWidget(label("Label10", QStringLiteral("CABALLOS PRONOSTICADOS")), 0, 1);
+    layout->addWidget(gridWidget_, 1, 1);
+    layout->addWidget(gridWidget_->countsRow(), 2, 1);
+    layout->addWidget(clear, 2, 0);
+    return panel;
+}
+
+QWidget* OwnSystemsWindow::buildButtons() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    auto* print = makeCommand(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"),
+                              QStringLiteral("Imprime el Sistema Propio generado"));
+    auto* save = makeCommand(QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"),
+                             QStringLiteral("Guarda en ASCII el Sistema Propio generado"));
+    auto* view = makeCommand(
+        QStringLiteral("cmdVer"), QStringLiteral("V&er"),
+        QStringLiteral("Muestra en el Bloc de Notas en formato ASCII el Sistema Propio generado"));
+    auto* back = makeCommand(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"),
+                             QStringLiteral("Vuelve al menú anterior"));
+    connect(print, &QPushButton::clicked, this, &OwnSystemsWindow::printSystem);
+    connect(save, &QPushButton::clicked, this, &OwnSystemsWindow::saveSystem);
+    connect(view, &QPushButton::clicked, this, &OwnSystemsWindow::viewSystem);
+    connect(back, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    layout->addStretch();
+    for (QPushButton* b : {print, save, view, back}) layout->addWidget(b);
+    return row;
+}
+
+// This grid counts clicks itself: every click adds or takes one horse of its position.
+void OwnSystemsWindow::clickCell(int p, int h) {
+    if (grid_.isMarked(p, h)) {
+        grid_.unmark(p, h);
+        grid_.setCount(p, grid_.count(p) - 1);
+    } else {
+        grid_.mark(p, h);
+        grid_.setCount(p, grid_.count(p) + 1);
+    }
+    showGrid();
+}
+
+void OwnSystemsWindow::clearGrid() {
+    grid_.clear();
+    showGrid();
+}
+
+void OwnSystemsWindow::showGrid() {
+    gridWidget_->showMarks(grid_);
+    gridWidget_->showCounts(grid_);
+}
+
+void OwnSystemsWindow::loadSystem() {
+    if (loading()) return;
+    AppState& state = model_.state();
+    if (chooser_.chooseFileToOpen(state, kOpenTitle, kTxtFilter).empty()) return;
+    const std::string path = chosenFilePath(state);
+    fileName_ = state.fileDialogName;
+    loadedCount_->setText(QStringLiteral("0"));
+    shape_->clear();
+    sortedShape_->clear();
+    setEnabled(false);
+    worker_->start([this, path, &state](Progress& progress, Notifier& notifier) {
+        loadOwnSystem(state, system_, path, progress, notifier);
+    });
+}
+
+void OwnSystemsWindow::showLoaded() {
+    setEnabled(true);
+    loadedCount_->setText(QString::number(system_.count));
+    if (!system_.loaded) return;
+    fileBox_->setText(QString::fromStdString(fileName_));
+    shape_->setText(QString::fromStdString(shapeText(system_.shape)));
+    sortedShape_->setText(QString::fromStdString(sortedShapeText(system_.shape)));
+    sortedShape_->show();
+}
+
+bool OwnSystemsWindow::produce() {
+    try {
+        return produceOwnSystem(model_.state(), system_, grid_, boxes_);
+    } catch (const std::bad_alloc&) {
+        boxes_.error(kOwnSystemMemoryMessage);
+        return false;
+    }
+}
+
+void OwnSystemsWindow::printSystem() {
+    if (!produce()) return;
+    PrintWindow print(model_, boxes_, chooser_, this);
+    print.showSystem(QString::fromStdString(fileName_), grid_);
+    print.exec();
+}
+
+void OwnSystemsWindow::saveSystem() {
+    if (!produce()) return;
+    AppState& state = model_.state();
+    if (chooser_.chooseFileToSave(state, kSaveTitle, kSavedName).empty()) return;
+    writeBetLines(state.finalBets, state.finalCount, chosenFilePath(state), boxes_);
+}
+
+void OwnSystemsWindow::viewSystem() {
+    if (!produce()) return;
+    const AppState& state = model_.state();
+    const std::string path = reportPath(kReportName);
+    if (writeReport(path, betLinesText(state.finalBets, state.finalCount), boxes_))
+        openReport(path, boxes_, opener_);
+}
+
+// However the window closes, the session keeps no final or imported list of it.
+void OwnSystemsWindow::done(int result) {
+    if (loading()) return;
+    AppState& state = model_.state();
+    state.finalBets.release();
+    state.finalCount = 0;
+    state.importedBets.release();
+    state.importedIndices.release();
+    system_ = LoadedSystem{};
+    QDialog::done(result);
+}
+
+void OwnSystemsWindow::closeEvent(QCloseEvent* event) {
+    if (loading()) {
+        event->ignore();
+        return;
+    }
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+}  // namespace galopex

@@ -1,0 +1,46 @@
+#include "ui/widgets/EditorControls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace galopex {
+
+QPushButton* makeCommand(const QString& name, const QString& caption, const QString& tip) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton* makePictureButton(const QString& name, const QString& tip, QStyle::StandardPixmap icon,
+                               const QWidget* styled) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setIcon(styled->style()->standardIcon(icon));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* makeHeading(const QString& text) {
+    auto* heading = new QLabel(text);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return heading;
+}
+
+void paintLabel(QLabel* label, const QColor& background, const QColor& text) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+}
+
+int highlightedRow(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item != nullptr && item->isSelected() ? list->row(item) : -1;
+}
+
+}  // namespace galopex
