@@ -5,22 +5,23 @@ namespace galopex {
 JobWorker::JobWorker(Notifier& shown, QObject* parent)
     : QObject(parent), shown_(shown), progress_(std::make_unique<Progress>()) {
     timer_.setInterval(kPollMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, &JobWorker::poll);
+    connect(&timer_, &QTimer::timeout, this, [this] { emit progressed(*progress_); });
 }
 
 JobWorker::~JobWorker() {
     shutDown();
 }
 
-void JobWorker::start(Job job) {
+void JobWorker::run(Job job, std::function<void()> handBack) {
     if (running_) return;
     progress_ = std::make_unique<Progress>();
-    done_ = false;
+    handBack_ = std::move(handBack);
     running_ = true;
     emit started();
     thread_ = std::thread([this, job = std::move(job)] {
         job(*progress_, messages_);
-        done_.store(true, std::memory_order_release);
+        // Queued to this object: a worker destroyed meanwhile drops the call with its events.
+        QMetaObject::invokeMethod(this, &JobWorker::finish, Qt::QueuedConnection);
     });
     timer_.start();
 }
@@ -35,16 +36,16 @@ void JobWorker::shutDown() {
         progress_->cancel();
         thread_.join();
     }
+    handBack_ = nullptr;
     running_ = false;
 }
 
-void JobWorker::poll() {
-    if (!done_.load(std::memory_order_acquire)) {
-        emit progressed(*progress_);
-        return;
-    }
+void JobWorker::finish() {
+    // A job already joined by shutDown() has nothing more to hand back.
+    if (!thread_.joinable()) return;
     timer_.stop();
     thread_.join();
+    if (handBack_) std::exchange(handBack_, nullptr)();
     // Still running while its messages are on screen: the window stays locked until after.
     messages_.replay(shown_);
     running_ = false;

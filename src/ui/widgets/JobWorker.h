@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QTimer>
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "core/Progress.h"
 #include "ui/messages/DeferredMessages.h"
@@ -16,8 +18,10 @@ class Notifier;
 
 // Runs one long engine job (a calculation, a guarantees count) on a worker thread while the
 // window's thread stays free. Each job gets a fresh Progress, so a stop of an earlier job never
-// reaches the next one. A timer polls the job's Progress; the job's messages are shown on the
-// window's thread, through `shown`, once it has ended.
+// reaches the next one. A timer polls the job's Progress for the bar; the end of the job is
+// signalled from its thread. On the window's thread, in this order: the job's result goes to
+// `then`, the job's messages are shown through `shown`, finished() is emitted. The job itself
+// writes nothing the window reads: whatever it produces travels in its result.
 class JobWorker : public QObject {
     Q_OBJECT
 
@@ -28,7 +32,21 @@ class JobWorker : public QObject {
     explicit JobWorker(Notifier& shown, QObject* parent = nullptr);
     ~JobWorker() override;
 
-    void start(Job job);
+    void start(Job job) { run(std::move(job), {}); }
+    // `job(Progress&, Notifier&)` runs on the worker and returns a value; `then(value)` receives
+    // it on the window's thread. A job stopped by shutDown() hands nothing back.
+    template <class JobFunction, class Then>
+    void start(JobFunction job, Then then) {
+        using Result = std::invoke_result_t<JobFunction&, Progress&, Notifier&>;
+        auto result = std::make_shared<std::optional<Result>>();
+        run(
+            [job = std::move(job), result](Progress& progress, Notifier& notifier) mutable {
+                result->emplace(job(progress, notifier));
+            },
+            [then = std::move(then), result]() mutable {
+                if (result->has_value()) then(std::move(**result));
+            });
+    }
     bool running() const { return running_; }
     // The stop request of "Detener".
     void requestStop();
@@ -44,13 +62,14 @@ class JobWorker : public QObject {
     void finished();
 
   private:
-    void poll();
+    void run(Job job, std::function<void()> handBack);
+    void finish();
 
     Notifier& shown_;
     std::unique_ptr<Progress> progress_;
     DeferredMessages messages_;
+    std::function<void()> handBack_;
     std::thread thread_;
-    std::atomic<bool> done_{false};
     bool running_ = false;
     QTimer timer_;
 };
