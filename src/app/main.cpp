@@ -2,9 +2,9 @@
 
 #include "core/AppState.h"
 #include "files/TempFileRegistry.h"
-#include "ui/messages/DesktopDocumentOpener.h"
 #include "ui/files/GenericFileChooser.h"
 #include "ui/main/MainWindow.h"
+#include "ui/messages/DesktopDocumentOpener.h"
 #include "ui/messages/QtMessageBoxes.h"
 #include "ui/messages/QtSpanishTexts.h"
 

@@ -16,8 +16,8 @@
 #include "core/Session.h"
 #include "core/TwoDigits.h"
 #include "files/reports/ReportFile.h"
-#include "ui/widgets/LabelColours.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
 
 namespace galopex {

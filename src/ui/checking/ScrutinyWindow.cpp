@@ -17,11 +17,11 @@
 #include "core/RaceLabels.h"
 #include "core/Session.h"
 #include "files/reports/ReportFile.h"
-#include "ui/widgets/KeyFilters.h"
-#include "ui/widgets/LabelColours.h"
+#include "ui/checking/ScrutinyBetGrid.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
-#include "ui/checking/ScrutinyBetGrid.h"
+#include "ui/widgets/KeyFilters.h"
+#include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
 
 namespace galopex {

@@ -7,10 +7,10 @@
 #include <QSignalBlocker>
 
 #include "core/Session.h"
-#include "ui/widgets/EditorControls.h"
 #include "ui/conditions/GroupsDialog.h"
 #include "ui/conditions/RatingsDialog.h"
 #include "ui/conditions/TwinsDialog.h"
+#include "ui/widgets/EditorControls.h"
 
 namespace galopex {
 

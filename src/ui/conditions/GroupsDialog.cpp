@@ -13,11 +13,11 @@
 #include "conditions/GroupRules.h"
 #include "conditions/TwinSlots.h"
 #include "core/Session.h"
-#include "ui/widgets/EditorControls.h"
-#include "ui/messages/MessageBoxes.h"
 #include "ui/conditions/NumberChooserDialog.h"
-#include "ui/widgets/PageHeader.h"
 #include "ui/conditions/TwinsDialog.h"
+#include "ui/messages/MessageBoxes.h"
+#include "ui/widgets/EditorControls.h"
+#include "ui/widgets/PageHeader.h"
 
 namespace galopex {
 

@@ -14,9 +14,9 @@
 
 #include "core/RaceLabels.h"
 #include "core/Session.h"
+#include "ui/messages/MessageBoxes.h"
 #include "ui/widgets/EditorControls.h"
 #include "ui/widgets/KeyFilters.h"
-#include "ui/messages/MessageBoxes.h"
 #include "ui/widgets/PageHeader.h"
 
 namespace galopex {

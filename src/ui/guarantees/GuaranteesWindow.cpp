@@ -14,10 +14,10 @@
 #include "guarantees/GuaranteeCalculation.h"
 #include "guarantees/GuaranteeReport.h"
 #include "ui/guarantees/GuaranteeResultsPanel.h"
-#include "ui/widgets/LabelColours.h"
 #include "ui/messages/MessageBoxes.h"
-#include "ui/widgets/ProgressBar.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/LabelColours.h"
+#include "ui/widgets/ProgressBar.h"
 
 namespace galopex {
 

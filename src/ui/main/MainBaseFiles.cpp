@@ -12,11 +12,11 @@
 #include "files/bets/BetLines.h"
 #include "files/reports/ReportFile.h"
 #include "files/reports/SummaryReport.h"
-#include "ui/messages/DocumentOpener.h"
 #include "ui/files/FileChooser.h"
-#include "ui/widgets/JobWorker.h"
+#include "ui/messages/DocumentOpener.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/JobWorker.h"
 
 namespace galopex {
 

@@ -2,8 +2,8 @@
 
 #include "core/Session.h"
 #include "pipeline/Calculation.h"
-#include "ui/widgets/JobWorker.h"
 #include "ui/messages/MessageBoxes.h"
+#include "ui/widgets/JobWorker.h"
 
 namespace galopex {
 

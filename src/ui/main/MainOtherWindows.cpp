@@ -5,15 +5,15 @@
 #include "core/DecimalSeparator.h"
 #include "core/Session.h"
 #include "ui/checking/AnalysisWindow.h"
-#include "ui/main/AuthorDialog.h"
+#include "ui/checking/ScrutinyWindow.h"
 #include "ui/conditions/FiltersDialog.h"
+#include "ui/conditions/TwinsDialog.h"
 #include "ui/guarantees/GuaranteesWindow.h"
+#include "ui/main/AuthorDialog.h"
 #include "ui/main/HelpActions.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/ownsystems/OwnSystemsWindow.h"
 #include "ui/printing/PrintWindow.h"
-#include "ui/checking/ScrutinyWindow.h"
-#include "ui/conditions/TwinsDialog.h"
 
 namespace galopex {
 

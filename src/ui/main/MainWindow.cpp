@@ -8,16 +8,16 @@
 
 #include "core/ProgramIdentity.h"
 #include "printing/PrinterConfiguration.h"
+#include "ui/checking/WinningColumnPanel.h"
 #include "ui/main/BaseSourcePanel.h"
 #include "ui/main/CommandsPanel.h"
 #include "ui/main/ForecastPanel.h"
 #include "ui/main/MainBaseFiles.h"
 #include "ui/main/MainCalculation.h"
 #include "ui/main/MainOtherWindows.h"
-#include "ui/messages/MessageBoxes.h"
 #include "ui/main/ProcessPanel.h"
 #include "ui/main/ReductionOptionsPanel.h"
-#include "ui/checking/WinningColumnPanel.h"
+#include "ui/messages/MessageBoxes.h"
 
 namespace galopex {
 

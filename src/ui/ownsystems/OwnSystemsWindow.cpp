@@ -15,14 +15,14 @@
 #include "files/bets/BetLines.h"
 #include "files/reports/ReportFile.h"
 #include "ownsystems/SystemGeneration.h"
-#include "ui/messages/DocumentOpener.h"
-#include "ui/widgets/EditorControls.h"
 #include "ui/files/FileChooser.h"
+#include "ui/messages/DocumentOpener.h"
+#include "ui/messages/MessageBoxes.h"
+#include "ui/messages/ReportViewer.h"
+#include "ui/printing/PrintWindow.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/ForecastGridWidget.h"
 #include "ui/widgets/JobWorker.h"
-#include "ui/messages/MessageBoxes.h"
-#include "ui/printing/PrintWindow.h"
-#include "ui/messages/ReportViewer.h"
 
 namespace galopex {
 

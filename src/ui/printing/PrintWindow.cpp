@@ -22,12 +22,12 @@
 #include "printing/PrintOffsets.h"
 #include "printing/PrintSummary.h"
 #include "printing/painter/CouponPrintJob.h"
-#include "ui/printing/CouponPreview.h"
 #include "ui/files/FileChooser.h"
+#include "ui/messages/MessageBoxes.h"
+#include "ui/printing/CouponPreview.h"
+#include "ui/printing/ReverseHelpDialog.h"
 #include "ui/widgets/JobWorker.h"
 #include "ui/widgets/KeyFilters.h"
-#include "ui/messages/MessageBoxes.h"
-#include "ui/printing/ReverseHelpDialog.h"
 
 namespace galopex {
 

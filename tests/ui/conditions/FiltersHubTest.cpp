@@ -21,10 +21,10 @@
 #include "files/base/BaseWriter.h"
 #include "ui/conditions/FiltersDialog.h"
 #include "ui/conditions/GroupsDialog.h"
-#include "ui/main/MainWindow.h"
 #include "ui/conditions/NumberChooserDialog.h"
 #include "ui/conditions/RatingsDialog.h"
 #include "ui/conditions/TwinsDialog.h"
+#include "ui/main/MainWindow.h"
 
 using namespace galopex;
 using namespace galopex::test;

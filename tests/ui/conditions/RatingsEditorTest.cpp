@@ -10,8 +10,8 @@
 #include "FakeMessageBoxes.h"
 #include "QuietSizeHints.h"
 #include "core/Session.h"
-#include "ui/widgets/KeyFilters.h"
 #include "ui/conditions/RatingsDialog.h"
+#include "ui/widgets/KeyFilters.h"
 
 using namespace galopex;
 using namespace galopex::test;

@@ -10,9 +10,9 @@
 
 #include "MainWindowHarness.h"
 #include "core/ReductionOptions.h"
+#include "ui/messages/QtSpanishTexts.h"
 #include "ui/widgets/ForecastGridWidget.h"
 #include "ui/widgets/KeyFilters.h"
-#include "ui/messages/QtSpanishTexts.h"
 
 using galopex::NumericKeyFilter;
 using galopex::test::MainWindowHarness;

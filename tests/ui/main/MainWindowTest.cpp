@@ -27,11 +27,11 @@
 #include "files/bets/AsciiBetImport.h"
 #include "files/reports/ReportFile.h"
 #include "pipeline/Calculation.h"
-#include "ui/widgets/ForecastGridWidget.h"
 #include "ui/main/HelpActions.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/ForecastGridWidget.h"
 #include "ui/widgets/JobWorker.h"
 #include "ui/widgets/KeyFilters.h"
-#include "ui/main/MainWindow.h"
 
 using namespace galopex;
 using galopex::test::FakeDocumentOpener;
