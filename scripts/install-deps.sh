@@ -10,6 +10,7 @@ packages=(
   qt6-translations-l10n
   clang libclang-rt-14-dev clang-format
   cups printer-driver-cups-pdf fonts-liberation poppler-utils
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

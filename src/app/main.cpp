@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "core/AppState.h"
 #include "files/TempFileRegistry.h"
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     galopex::removeTempFilesOnSignals();
     QApplication::setApplicationName(QStringLiteral("galopex"));
+    // Ties the windows to the menu entry galopex.desktop and its icon, once installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("galopex"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("galopex")));
     galopex::installSpanishQtTexts(app);
     galopex::AppState state;
     galopex::QtMessageBoxes boxes;
