@@ -2,6 +2,8 @@
 # Makes sure a CUPS scheduler runs and the PDF queue of the printing tests exists: GALOPEX-PDF,
 # a cups-pdf printer that writes every job as a PDF file into /var/spool/cups-pdf/galopex
 # (its own configuration, /etc/cups/cups-pdf-galopex.conf, leaves other cups-pdf queues alone).
+# A second queue, GALOPEX-REJECT, on the same printer, refuses every job (cupsreject): the
+# tests of a printer that does not take the coupons.
 # Starts cupsd directly when none runs (there may be no service manager). Uses sudo when not root.
 set -euo pipefail
 
@@ -29,9 +31,13 @@ if ! grep -qs "^Out $folder\$" "$configuration"; then
   printf 'Out %s\nLabel 1\n' "$folder" | "${as_root[@]}" tee "$configuration" >/dev/null
 fi
 
+ppd=$(lpinfo -m | awk '/CUPS-PDF_opt\.ppd/ { print $1; exit }')
+if [ -z "$ppd" ]; then echo "ensure-cups: no cups-pdf driver (printer-driver-cups-pdf)" >&2; exit 1; fi
 if ! lpstat -p "$queue" >/dev/null 2>&1; then
-  ppd=$(lpinfo -m | awk '/CUPS-PDF_opt\.ppd/ { print $1; exit }')
-  if [ -z "$ppd" ]; then echo "ensure-cups: no cups-pdf driver (printer-driver-cups-pdf)" >&2; exit 1; fi
   "${as_root[@]}" lpadmin -p "$queue" -E -v cups-pdf:/galopex -m "$ppd" 2>/dev/null
 fi
-echo "ensure-cups: queue $queue writes into $folder"
+if ! lpstat -p GALOPEX-REJECT >/dev/null 2>&1; then
+  "${as_root[@]}" lpadmin -p GALOPEX-REJECT -E -v cups-pdf:/galopex -m "$ppd" 2>/dev/null
+fi
+"${as_root[@]}" cupsreject -r "pruebas de GALOPEX" GALOPEX-REJECT
+echo "ensure-cups: queue $queue writes into $folder; GALOPEX-REJECT refuses every job"
