@@ -25,7 +25,6 @@ using test::runCli;
 constexpr int kDpi = 288;
 constexpr double kTwipsPerPixel = 1440.0 / kDpi;
 const char* const kBets = "010509131820\r\n020406080911\r\n151617181920\r\n";
-const char* const kRejectingQueue = "GALOPEX-REJECT";
 
 std::string quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
@@ -185,23 +184,33 @@ TEST_F(TrustedPrint, CtrlCStopsAfterTheCouponBeingPrinted) {
     EXPECT_EQ(test::pdfText(qpath("out.pdf")).count(QStringLiteral("Apu.: ")), pages);
 }
 
-TEST_F(TrustedPrint, RejectingQueueIsAPrintErrorAndCountsNothing) {
-    if (!QPrinterInfo::availablePrinterNames().contains(QString::fromLatin1(kRejectingQueue))) {
-        if (test::pdfQueueRequired()) FAIL() << "no GALOPEX-REJECT queue (scripts/ensure-cups.sh)";
-        GTEST_SKIP() << "no GALOPEX-REJECT queue; scripts/ensure-cups.sh sets it up";
+TEST_F(TrustedPrint, QueueThatTakesNoJobsIsAPrintErrorAndCountsNothing) {
+    struct Case {
+        const char* queue;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{"GALOPEX-REJECT", "no acepta trabajos"}, Case{"GALOPEX-STOPPED", "está detenida"}}) {
+        SCOPED_TRACE(c.queue);
+        if (!QPrinterInfo::availablePrinterNames().contains(QString::fromLatin1(c.queue))) {
+            if (test::pdfQueueRequired()) FAIL() << "no queue " << c.queue;
+            GTEST_SKIP() << "no queue " << c.queue << "; scripts/ensure-cups.sh sets it up";
+        }
+        const std::string message = std::string(
+                                        "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (la "
+                                        "impresora \"") +
+                                    c.queue + "\" " + c.why + ")";
+        const CliRun coupons =
+            runCli(folder, "coupons " + path("bets.txt") + " --printer " + c.queue);
+        EXPECT_EQ(coupons.status, 1);
+        EXPECT_EQ(coupons.out, "Boletos impresos : 0\n");
+        EXPECT_NE(coupons.err.find(message), std::string::npos) << coupons.err;
+        const CliRun summary =
+            runCli(folder, "coupon-summary '" + test::fixture("summary_plain.xml") +
+                               "' --printer " + c.queue);
+        EXPECT_EQ(summary.status, 1);
+        EXPECT_NE(summary.err.find(message), std::string::npos) << summary.err;
     }
-    const CliRun coupons =
-        runCli(folder, "coupons " + path("bets.txt") + " --printer " + kRejectingQueue);
-    EXPECT_EQ(coupons.status, 1);
-    EXPECT_EQ(coupons.out, "Boletos impresos : 0\n");
-    EXPECT_NE(coupons.err.find("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (la impresora "
-                               "\"GALOPEX-REJECT\" no acepta trabajos)"),
-              std::string::npos)
-        << coupons.err;
-    const CliRun summary = runCli(folder, "coupon-summary '" + test::fixture("summary_plain.xml") +
-                                              "' --printer " + kRejectingQueue);
-    EXPECT_EQ(summary.status, 1);
-    EXPECT_NE(summary.err.find("\"GALOPEX-REJECT\" no acepta trabajos"), std::string::npos);
 }
 
 TEST_F(TrustedPrint, LongNamesAreCutInMessages) {
