@@ -129,7 +129,8 @@ TEST_F(TrustedPrint, PdfThatDoesNotFitLeavesThePreviousOneWhole) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("No queda espacio en el disco"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "Boletos impresos : 0\n");
-    EXPECT_EQ(test::fileBytes(folder / "small" / "out.pdf"), "previous");
+    EXPECT_TRUE(test::fileBytes(folder / "small" / "out.pdf") == "previous")
+        << "the old PDF was replaced";
     EXPECT_EQ(temporaryFilesIn(folder / "small"), 0);
     // With room enough the same print goes through: the failure was the disk's.
     std::filesystem::remove(folder / "small" / "filler");
@@ -143,16 +144,25 @@ TEST_F(TrustedPrint, KilledPrintLeavesThePreviousPdfWhole) {
     test::writeManyBets(folder / "many.txt", 20000);
     std::ofstream(folder / "out.pdf", std::ios::binary) << "previous";
     QProcess cli;
-    test::startCli(cli, folder,
-                   {QStringLiteral("coupons"), qpath("many.txt"), QStringLiteral("--progress"),
-                    QStringLiteral("--pdf"), qpath("out.pdf")});
-    // Killed once it is well into the pages.
-    while (cli.state() == QProcess::Running && !cli.readAllStandardError().contains("Boleto 2"))
-        cli.waitForReadyRead(100);
-    ::kill(static_cast<pid_t>(cli.processId()), SIGTERM);
+    test::startCli(
+        cli, folder,
+        {QStringLiteral("coupons"), qpath("many.txt"), QStringLiteral("--pdf"), qpath("out.pdf")});
+    // Killed once it is writing pages, wherever it writes them.
+    QElapsedTimer writing;
+    while (cli.state() == QProcess::Running && !writing.isValid()) {
+        if (temporaryFilesIn(folder.path()) > 0 ||
+            test::fileBytes(folder / "out.pdf") != "previous")
+            writing.start();
+        cli.waitForFinished(20);
+    }
+    while (cli.state() == QProcess::Running && writing.elapsed() < 500) cli.waitForFinished(20);
+    ASSERT_EQ(cli.state(), QProcess::Running) << cli.readAllStandardError().toStdString();
+    const pid_t pid = static_cast<pid_t>(cli.processId());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(test::fileBytes(folder / "out.pdf"), "previous");
+    EXPECT_TRUE(test::fileBytes(folder / "out.pdf") == "previous") << "the old PDF was replaced";
     EXPECT_EQ(temporaryFilesIn(folder.path()), 0);
 }
 
@@ -167,7 +177,10 @@ TEST_F(TrustedPrint, CtrlCStopsAfterTheCouponBeingPrinted) {
         cli.waitForReadyRead(100);
         progress += cli.readAllStandardError();
     }
-    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    ASSERT_EQ(cli.state(), QProcess::Running) << progress.toStdString();
+    const pid_t pid = static_cast<pid_t>(cli.processId());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGINT);
     ASSERT_TRUE(cli.waitForFinished(60000));
     progress += cli.readAllStandardError();
     EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
