@@ -402,6 +402,8 @@ void PrintWindowTest::printShowsTheCouponItPrintsAndStops() {
              "Apu.: " + std::to_string(shown) + " de 20000");
     QVERIFY(!widget("cmdImprimir")->isEnabled());
     QVERIFY(!widget("cmdVolver")->isEnabled());
+    const QByteArray shots = qgetenv("GALOPEX_SHOTS");
+    if (!shots.isEmpty()) window_->grab().save(QString::fromUtf8(shots) + "/print_progress.png");
     press("cmdDetener");
     QTRY_VERIFY_WITH_TIMEOUT(!window_->printing(), kPrintTimeout);
     const auto stopped =
