@@ -1,7 +1,9 @@
 // Coupons into one PDF file, in pages per second: the whole `galopex-cli coupons --pdf` command
 // on 5,000 coupons, beside its bare counterpart (the same pages painted in this process, with
 // glibc's default allocator thresholds and with the ones the printing programs set) and the
-// 785 pages per second the command made before its allocator was tuned.
+// 785 pages per second the command made before its allocator was tuned. On a busy machine the
+// CPU-time rate (pages_per_cpu_s) is the one to compare; GALOPEX_PREVIOUS_CLI names an older
+// galopex-cli to run beside this one under the same load.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -70,10 +72,10 @@ double childrenCpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void wholeCommand(benchmark::State& state) {
+void wholeCommand(benchmark::State& state, const std::string& cli) {
     const std::string bets = betFile().string();
     const std::string pdf = (benchFolder() / "command.pdf").string();
-    std::vector<std::string> words = {GALOPEX_CLI, "coupons", bets, "--pdf", pdf};
+    std::vector<std::string> words = {cli, "coupons", bets, "--pdf", pdf};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -126,7 +128,10 @@ void paintedWithKeptMemory(benchmark::State& state) {
     paintedHere(state);
 }
 
-BENCHMARK(wholeCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(wholeCommand, galopex_cli, std::string(GALOPEX_CLI))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 // Registered in this order: the default thresholds run before the printing ones are set.
 BENCHMARK(paintedWithDefaultAllocator)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(paintedWithKeptMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -137,6 +142,13 @@ BENCHMARK(paintedWithKeptMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    const QByteArray previous = qgetenv("GALOPEX_PREVIOUS_CLI");
+    if (!previous.isEmpty())
+        benchmark::RegisterBenchmark("wholeCommand/previous_cli", galopex::wholeCommand,
+                                     previous.toStdString())
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
