@@ -99,6 +99,9 @@ std::string readPrinterConfiguration(AppState& state, const std::string& path) {
 
 void writePrinterConfiguration(const AppState& state, const std::string& path) {
     if (path.empty()) return;
+    // A FIFO or a device there would wait for a reader, or take the values nowhere.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
     std::string ignored;
     writeFileReplacing(path, configurationText(state), ignored);
 }

@@ -22,7 +22,8 @@ std::string readPrinterConfiguration(AppState& state,
 
 // Replaces the file with reverseTop and reverseLeft, one a line, each with a space before it
 // unless negative and one after it. Silent: a file that cannot be written is simply not
-// written, and the previous one stays whole.
+// written, and the previous one stays whole; something there that is not a regular file (a
+// FIFO, a device) is left alone.
 void writePrinterConfiguration(const AppState& state,
                                const std::string& path = printerConfigurationPath());
 
