@@ -2,6 +2,9 @@
 # Makes sure a CUPS scheduler runs and the PDF queue of the printing tests exists: GALOPEX-PDF,
 # a cups-pdf printer that writes every job as a PDF file into /var/spool/cups-pdf/galopex
 # (its own configuration, /etc/cups/cups-pdf-galopex.conf, leaves other cups-pdf queues alone).
+# Two more queues on the same printer, for the tests of a printer that does not take the
+# coupons: GALOPEX-REJECT refuses every job (cupsreject), GALOPEX-STOPPED is stopped
+# (cupsdisable).
 # Starts cupsd directly when none runs (there may be no service manager). Uses sudo when not root.
 set -euo pipefail
 
@@ -29,9 +32,17 @@ if ! grep -qs "^Out $folder\$" "$configuration"; then
   printf 'Out %s\nLabel 1\n' "$folder" | "${as_root[@]}" tee "$configuration" >/dev/null
 fi
 
+ppd=$(lpinfo -m | awk '/CUPS-PDF_opt\.ppd/ { print $1; exit }')
+if [ -z "$ppd" ]; then echo "ensure-cups: no cups-pdf driver (printer-driver-cups-pdf)" >&2; exit 1; fi
 if ! lpstat -p "$queue" >/dev/null 2>&1; then
-  ppd=$(lpinfo -m | awk '/CUPS-PDF_opt\.ppd/ { print $1; exit }')
-  if [ -z "$ppd" ]; then echo "ensure-cups: no cups-pdf driver (printer-driver-cups-pdf)" >&2; exit 1; fi
   "${as_root[@]}" lpadmin -p "$queue" -E -v cups-pdf:/galopex -m "$ppd" 2>/dev/null
 fi
-echo "ensure-cups: queue $queue writes into $folder"
+for other in GALOPEX-REJECT GALOPEX-STOPPED; do
+  if ! lpstat -p "$other" >/dev/null 2>&1; then
+    "${as_root[@]}" lpadmin -p "$other" -E -v cups-pdf:/galopex -m "$ppd" 2>/dev/null
+  fi
+done
+"${as_root[@]}" cupsreject -r "pruebas de GALOPEX" GALOPEX-REJECT
+"${as_root[@]}" cupsdisable -r "pruebas de GALOPEX" GALOPEX-STOPPED
+echo "ensure-cups: queue $queue writes into $folder; GALOPEX-REJECT refuses every job," \
+  "GALOPEX-STOPPED is stopped"

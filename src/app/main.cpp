@@ -3,6 +3,7 @@
 
 #include "core/AppState.h"
 #include "files/TempFileRegistry.h"
+#include "printing/painter/PrintingMemory.h"
 #include "ui/files/GenericFileChooser.h"
 #include "ui/main/MainWindow.h"
 #include "ui/messages/DesktopDocumentOpener.h"
@@ -10,6 +11,7 @@
 #include "ui/messages/QtSpanishTexts.h"
 
 int main(int argc, char* argv[]) {
+    galopex::keepPrintingMemory();
     QApplication app(argc, argv);
     galopex::removeTempFilesOnSignals();
     QApplication::setApplicationName(QStringLiteral("galopex"));

@@ -6,6 +6,7 @@
 #include "cli/CommandBase.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/PrintCommandDestination.h"
 #include "cli/PrintingApplication.h"
 #include "cli/Usage.h"
@@ -13,26 +14,42 @@
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "files/bets/AsciiBetImport.h"
+#include "pipeline/Calculation.h"
 #include "printing/PrintSummary.h"
 #include "printing/painter/CouponPrintJob.h"
 
 namespace galopex {
 
+namespace {
+
+// The bets the summary states: those of the imported file, or those the calculation of the
+// base gives, as `calculate` with its default limits would. A summary of a failed import or
+// calculation would describe an empty base as if it were the file's.
+bool countBets(Session& model, const std::optional<std::string>& import, Notifier& notifier) {
+    if (import) {
+        Progress progress;
+        return importAsciiBets(model, *import, displayName(*import), progress, notifier);
+    }
+    const StopLimits limits;
+    ConsoleProgress progress(limits.cycles, limits.seconds);
+    Calculation calculation(model, progress, notifier);
+    return calculation.run();
+}
+
+}  // namespace
+
 int runCouponSummaryCommand(const std::vector<std::string>& args) {
     CommandLine line("coupon-summary", "el fichero BASE", {"--import", "--pdf", "--printer"});
     if (!line.read(args)) return kExitUsage;
-    std::optional<PrintDestination> destination = commandDestination(line);
-    if (!destination) return kExitUsage;
     const std::optional<std::string> import = line.value("--import");
+    std::optional<PrintDestination> destination = commandDestination(line, {line.file(), import});
+    if (!destination) return kExitUsage;
 
     AppState state;
     Session model(state);
     ConsoleNotifier notifier;
-    Progress progress;
     if (!loadCommandBase(model, line.file(), import.has_value(), notifier)) return kExitError;
-    // A summary of a failed import would describe an empty base as if it were the file's.
-    if (import && !importAsciiBets(model, *import, displayName(*import), progress, notifier))
-        return kExitError;
+    if (!countBets(model, import, notifier)) return kExitError;
     state.finalCount = model.reductionShown;
 
     PrintingApplication application;

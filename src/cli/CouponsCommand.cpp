@@ -1,11 +1,14 @@
 #include "cli/CouponsCommand.h"
 
+#include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "checking/ListToCheck.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
+#include "cli/InterruptibleProgress.h"
 #include "cli/PrintCommandDestination.h"
 #include "cli/PrintingApplication.h"
 #include "cli/Usage.h"
@@ -51,28 +54,48 @@ bool describePrint(const CommandLine& line, const AppState& state, CouponPrint& 
     return true;
 }
 
+// --progress: "Boleto k de N" on standard error, a few times a second, the last one always.
+CouponStarted progressLine(const CouponPrint& print) {
+    auto last = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [print, last](int32_t coupon) {
+        const auto now = std::chrono::steady_clock::now();
+        if (coupon != print.range.last && now - *last < std::chrono::milliseconds(100)) return;
+        *last = now;
+        std::cerr << "\rBoleto " << coupon << " de " << print.coupons
+                  << (coupon == print.range.last ? "\n" : "") << std::flush;
+    };
+}
+
 }  // namespace
 
 int runCouponsCommand(const std::vector<std::string>& args) {
     CommandLine line("coupons", "el fichero de apuestas",
                      {"--pdf", "--printer", "--from", "--to", "--name", "--top", "--left"},
-                     {"--no-header"});
+                     {"--no-header", "--progress"});
     if (!line.read(args)) return kExitUsage;
-    std::optional<PrintDestination> destination = commandDestination(line);
+    std::optional<PrintDestination> destination = commandDestination(line, {line.file()});
     if (!destination) return kExitUsage;
 
     AppState state;
     Session model(state);
     ConsoleNotifier notifier;
-    readPrinterConfiguration(state);
+    if (const std::string warning = readPrinterConfiguration(state); !warning.empty())
+        notifier.warning(warning);
     CouponPrint print;
     print.coupons = importListToCheck(model, line.file(), notifier);
     print.bets = &state.finalBets;
     if (print.coupons == 0 || !describePrint(line, state, print, notifier)) return kExitError;
 
     PrintingApplication application;
-    PrintOutcome outcome = printCoupons(print, *destination);
+    InterruptibleProgress progress;
+    const bool shown = line.has("--progress");
+    PrintOutcome outcome =
+        printCoupons(print, *destination, &progress, shown ? progressLine(print) : nullptr);
+    if (shown && outcome.stopped) std::cerr << '\n';
     std::cout << "Boletos impresos : " << outcome.sent << '\n';
+    if (outcome.stopped)
+        std::cerr << "Impresión detenida: " << outcome.sent << " de "
+                  << print.range.last - print.range.first + 1 << " boletos enviados\n";
     if (outcome.ok()) return kExitOk;
     notifier.error(outcome.error);
     return kExitError;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "printing/painter/PrintDestination.h"
 
@@ -9,7 +11,9 @@ namespace galopex {
 class CommandLine;
 
 // The one destination of a printing command: --pdf FILE or --printer NAME. Nothing, after a
-// usage error, when neither or both are given.
-std::optional<PrintDestination> commandDestination(const CommandLine& line);
+// usage error, when neither or both are given, when a name is empty or when the PDF file is
+// one of `inputs`.
+std::optional<PrintDestination> commandDestination(
+    const CommandLine& line, const std::vector<std::optional<std::string>>& inputs);
 
 }  // namespace galopex

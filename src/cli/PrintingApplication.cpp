@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "printing/painter/PrintingMemory.h"
+
 namespace galopex {
 
 namespace {
@@ -19,6 +21,7 @@ bool hasDisplay() {
 }  // namespace
 
 PrintingApplication::PrintingApplication() {
+    keepPrintingMemory();
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && !hasDisplay())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     application_ = std::make_unique<QGuiApplication>(argumentCount, arguments);

@@ -49,18 +49,20 @@ const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
      "      apuestas generadas en formato ASCII.\n"},
     {"coupons",
      "  coupons APUESTAS.txt (--pdf SALIDA.pdf | --printer IMPRESORA) [--from F] [--to L]\n"
-     "          [--no-header] [--name TEXTO] [--top T] [--left L]\n"
+     "          [--no-header] [--name TEXTO] [--top T] [--left L] [--progress]\n"
      "      Imprime las apuestas del fichero en boletos, uno por apuesta, como el panel de\n"
      "      impresión. Con --pdf, un fichero PDF con una página por boleto.\n"
      "      --from, --to   intervalo de boletos (por defecto todos)\n"
      "      --no-header    sin cabecera ni número de boleto\n"
      "      --name         nombre de la combinación (por defecto el del fichero)\n"
      "      --top, --left  márgenes superior e izquierdo en twips (1440 por pulgada);\n"
-     "                     por defecto los guardados en config_imp.txt\n"},
+     "                     por defecto los guardados en config_imp.txt\n"
+     "      --progress     muestra el boleto que se imprime; Ctrl+C para tras él\n"},
     {"coupon-summary",
      "  coupon-summary BASE.xml [--import APUESTAS.txt]\n"
      "                 (--pdf SALIDA.pdf | --printer IMPRESORA)\n"
-     "      Imprime la hoja de resumen de la combinación.\n"},
+     "      Imprime la hoja de resumen de la combinación; sin --import, con las apuestas\n"
+     "      que da el cálculo de la BASE.\n"},
 }};
 
 const char* kNotes =

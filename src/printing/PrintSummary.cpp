@@ -1,5 +1,7 @@
 #include "printing/PrintSummary.h"
 
+#include <filesystem>
+
 #include "core/ForecastGrid.h"
 #include "core/ProgramIdentity.h"
 #include "core/Session.h"
@@ -36,7 +38,8 @@ std::vector<std::string> printSummaryLines(const std::string& baseName, const Fo
 
 std::string printBaseName(const Session& model) {
     const std::string& name = model.baseSource == 0 ? model.baseFileName : model.asciiFileName;
-    return std::string(trimSpaces(name));
+    // What was typed may carry its folders; the print, like the main window, names the file.
+    return std::filesystem::path(std::string(trimSpaces(name))).filename().string();
 }
 
 }  // namespace galopex

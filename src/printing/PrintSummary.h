@@ -16,8 +16,8 @@ class Session;
 std::vector<std::string> printSummaryLines(const std::string& baseName, const ForecastGrid& grid,
                                            int32_t finalCount, std::string_view decimalSeparator);
 
-// The combination's name as the print window shows it: the trimmed base file name for a base
-// built on the grid, the trimmed bet file name for a base taken from a file.
+// The combination's name as the print window shows it: the trimmed base file's name (without
+// its folders) for a base built on the grid, the bet file's name for a base taken from a file.
 std::string printBaseName(const Session& model);
 
 }  // namespace galopex

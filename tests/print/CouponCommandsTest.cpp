@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QString>
-#include <cstdlib>
 #include <string>
 
+#include "CliRun.h"
 #include "CouponMarks.h"
 #include "PdfQueue.h"
 #include "RenderedPdf.h"
@@ -16,21 +15,8 @@ namespace {
 constexpr int kDpi = 288;
 const char* const kBets = "010509131820\r\n020406080911\r\n151617181920\r\n";
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// galopex-cli with its program folder (and so config_imp.txt) in `home`.
-CliRun runCli(const test::TempFolder& home, const std::string& arguments) {
-    const std::string command = "XDG_DATA_HOME='" + home.path().string() +
-                                "' '" GALOPEX_CLI_PATH "' " + arguments + " >'" +
-                                (home / "out").string() + "' 2>'" + (home / "err").string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::fileBytes(home / "out"),
-            test::fileBytes(home / "err")};
-}
+using test::CliRun;
+using test::runCli;
 
 class CouponCommands : public testing::Test {
   protected:
@@ -112,7 +98,13 @@ TEST_F(CouponCommands, ErrorsAreTheWindowsAndExitOne) {
          "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (no existe la impresora \"NO-EXISTE\")"},
         {"unwritable pdf", bets + " --pdf /nonexistent/folder/x.pdf", 1,
          "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (no se puede escribir el fichero "
-         "\"/nonexistent/folder/x.pdf\")"},
+         "\"/nonexistent/folder/x.pdf\": No existe el fichero o la carpeta)"},
+        {"full device", bets + " --pdf /dev/full", 1,
+         "(no se puede escribir el fichero \"/dev/full\": No queda espacio en el disco)"},
+        {"printer name with escapes", bets + " --printer \"$(printf 'NO\\033[31mX')\"", 1,
+         "(no existe la impresora \"NO\\x1B[31mX\")"},
+        {"empty pdf name", bets + " --pdf ''", 2, "el nombre del fichero PDF está vacío"},
+        {"empty printer name", bets + " --printer ''", 2, "el nombre de la impresora está vacío"},
         {"missing bets file", path("none.txt") + pdf, 1, "ERROR AL IMPORTAR EL FICHERO"},
         {"no destination", bets, 2, "dé --pdf FICHERO o --printer IMPRESORA"},
         {"two destinations", bets + pdf + " --printer X", 2, "dé --pdf FICHERO o --printer"},

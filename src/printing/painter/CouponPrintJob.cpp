@@ -1,9 +1,12 @@
 #include "printing/painter/CouponPrintJob.h"
 
+#include <QBuffer>
+
 #include "core/Progress.h"
 #include "printing/PrintFailure.h"
 #include "printing/painter/CouponPainter.h"
-#include "printing/painter/PaperDocument.h"
+#include "printing/painter/CupsQueue.h"
+#include "printing/painter/PageDocuments.h"
 #include "printing/painter/SummaryPainter.h"
 
 namespace galopex {
@@ -14,33 +17,50 @@ std::string couponTitle(int32_t coupon, int32_t coupons) {
     return "GALOPEX boleto " + std::to_string(coupon) + " de " + std::to_string(coupons);
 }
 
-void paintCouponOf(PaperDocument& document, const CouponPrint& print, int32_t coupon) {
-    paintCoupon(document.painter(), couponSheet(*print.bets, print.coupons, coupon, print.style),
+void paintCouponOf(QPainter& painter, const CouponPrint& print, int32_t coupon) {
+    paintCoupon(painter, couponSheet(*print.bets, print.coupons, coupon, print.style),
                 QPoint(print.left, print.top));
 }
 
 // Whether the print goes on to coupon k; shows how far it has come.
-bool goOn(Progress* progress, const CouponPrint& print, int32_t k) {
-    if (progress == nullptr) return true;
-    const int64_t done = k - print.range.first;
-    const int64_t all = int64_t{print.range.last} - print.range.first + 1;
-    progress->setPercent(static_cast<int>(done * 100 / all));
-    return !progress->stopRequested();
+bool goOn(Progress* progress, const CouponStarted& started, const CouponPrint& print, int32_t k) {
+    if (progress != nullptr) {
+        const int64_t done = k - print.range.first;
+        const int64_t all = int64_t{print.range.last} - print.range.first + 1;
+        progress->setPercent(static_cast<int>(done * 100 / all));
+        if (progress->stopRequested()) return false;
+    }
+    if (started) started(k);
+    return true;
 }
 
-// A printer gets every coupon as a document of its own.
-PrintOutcome printEachAlone(const CouponPrint& print, const PrintDestination& destination,
-                            Progress* progress) {
+// One document of the given pages for a queue, sent as a job of its own.
+PageRun sendDocument(const CupsQueue& queue, const PaperSetup& paper, const std::string& title,
+                     const PageSource& source) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    PageRun run = paintDocument(buffer, paper, title, source);
+    if (run.error.empty() && run.pages > 0) run.error = queue.send(title, pdf);
+    if (!run.error.empty()) run.pages = 0;
+    return run;
+}
+
+// A printer gets every coupon as a job of its own.
+PrintOutcome printEachAlone(const CouponPrint& print, const CupsQueue& queue, Progress* progress,
+                            const CouponStarted& started) {
     PrintOutcome outcome;
-    for (int32_t k = print.range.first; k <= print.range.last && goOn(progress, print, k); ++k) {
-        PaperDocument document(destination, print.landscape);
-        if (!document.begin(couponTitle(k, print.coupons))) {
-            outcome.error = printFailureMessage(document.error());
+    const PaperSetup paper = queue.paper(print.landscape);
+    for (int32_t k = print.range.first; k <= print.range.last; ++k) {
+        if (!goOn(progress, started, print, k)) {
+            outcome.stopped = true;
             break;
         }
-        paintCouponOf(document, print, k);
-        if (!document.end()) {
-            outcome.error = printFailureMessage(document.error());
+        PageSource page;
+        page.paintPage = [&](QPainter& painter, int32_t) { paintCouponOf(painter, print, k); };
+        const PageRun run = sendDocument(queue, paper, couponTitle(k, print.coupons), page);
+        if (!run.error.empty()) {
+            outcome.error = printFailureMessage(run.error);
             break;
         }
         ++outcome.sent;
@@ -49,44 +69,54 @@ PrintOutcome printEachAlone(const CouponPrint& print, const PrintDestination& de
 }
 
 // A PDF file gets one page per coupon.
-PrintOutcome printAsPages(const CouponPrint& print, const PrintDestination& destination,
-                          Progress* progress) {
+PrintOutcome printAsPages(const CouponPrint& print, const std::string& path, Progress* progress,
+                          const CouponStarted& started) {
+    PageSource pages;
+    pages.count = print.range.last - print.range.first + 1;
+    pages.goOn = [&](int32_t i) { return goOn(progress, started, print, print.range.first + i); };
+    pages.paintPage = [&](QPainter& painter, int32_t i) {
+        paintCouponOf(painter, print, print.range.first + i);
+    };
+    PaperSetup paper;
+    paper.landscape = print.landscape;
+    const PageRun run =
+        writePdfFile(path, paper, couponTitle(print.range.first, print.coupons), pages);
     PrintOutcome outcome;
-    PaperDocument document(destination, print.landscape);
-    bool going = document.begin(couponTitle(print.range.first, print.coupons));
-    int32_t pages = 0;
-    for (int32_t k = print.range.first; going && k <= print.range.last; ++k) {
-        if (!goOn(progress, print, k)) break;
-        if (k > print.range.first && !document.newPage()) going = false;
-        if (going) paintCouponOf(document, print, k);
-        if (going) ++pages;
-    }
-    if (going) going = document.end();
-    if (!going)
-        outcome.error = printFailureMessage(document.error());
-    else
-        outcome.sent = pages;
+    outcome.sent = run.pages;
+    outcome.stopped = run.stopped;
+    if (!run.error.empty()) outcome.error = printFailureMessage(run.error);
     return outcome;
 }
 
 }  // namespace
 
 PrintOutcome printCoupons(const CouponPrint& print, const PrintDestination& destination,
-                          Progress* progress) {
+                          Progress* progress, const CouponStarted& started) {
     if (print.bets == nullptr || print.range.first < 1 || print.range.last < print.range.first)
         return {};
     if (destination.kind == PrintDestination::Kind::PdfFile)
-        return printAsPages(print, destination, progress);
-    return printEachAlone(print, destination, progress);
+        return printAsPages(print, destination.name, progress, started);
+    const CupsQueue queue(destination.name);
+    if (const std::string refusal = queue.refusal(); !refusal.empty())
+        return {0, printFailureMessage(refusal)};
+    return printEachAlone(print, queue, progress, started);
 }
 
 PrintOutcome printSummaryPage(const std::vector<std::string>& lines,
                               const PrintDestination& destination) {
-    PaperDocument document(destination, false);
-    if (!document.begin("GALOPEX resumen")) return {0, printFailureMessage(document.error())};
-    paintSummary(document.painter(), lines);
-    if (!document.end()) return {0, printFailureMessage(document.error())};
-    return {1, {}};
+    const std::string title = "GALOPEX resumen";
+    PageSource page;
+    page.paintPage = [&](QPainter& painter, int32_t) { paintSummary(painter, lines); };
+    PageRun run;
+    if (destination.kind == PrintDestination::Kind::PdfFile) {
+        run = writePdfFile(destination.name, PaperSetup{}, title, page);
+    } else {
+        const CupsQueue queue(destination.name);
+        run.error = queue.refusal();
+        if (run.error.empty()) run = sendDocument(queue, queue.paper(false), title, page);
+    }
+    if (!run.error.empty()) return {0, printFailureMessage(run.error)};
+    return {run.pages, {}};
 }
 
 }  // namespace galopex

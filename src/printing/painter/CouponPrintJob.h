@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,19 +26,25 @@ struct CouponPrint {
     bool landscape = false;
 };
 
-// How a print ended: the coupons sent, and the message to show when it failed.
+// How a print ended: the coupons sent (accepted by the printer's queue, or pages of a PDF
+// file written whole), whether a stop ended it early, and the message to show when it failed.
 struct PrintOutcome {
     int32_t sent = 0;
     std::string error;  // empty when everything was sent
+    bool stopped = false;
     bool ok() const { return error.empty(); }
 };
 
+// Told of coupon k as it starts printing ("boleto k de N").
+using CouponStarted = std::function<void(int32_t coupon)>;
+
 // Prints coupons range.first..range.last. On a printer every coupon is a print job of its
-// own; into a PDF file every coupon is a page of the one file. A failure stops the print
-// there: the coupons already sent stay sent. With a `progress`, its percentage follows the
+// own, counted once the queue has accepted it; into a PDF file every coupon is a page of the
+// one file, which replaces an earlier one only once it is whole. A failure stops the print
+// there: the coupons already accepted stay sent. With a `progress`, its percentage follows the
 // coupons and a stop request ends the print before the next coupon (a stop is no error).
 PrintOutcome printCoupons(const CouponPrint& print, const PrintDestination& destination,
-                          Progress* progress = nullptr);
+                          Progress* progress = nullptr, const CouponStarted& started = {});
 
 // Prints the summary lines as a one-page document.
 PrintOutcome printSummaryPage(const std::vector<std::string>& lines,

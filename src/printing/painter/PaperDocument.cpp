@@ -1,19 +1,19 @@
 #include "printing/painter/PaperDocument.h"
 
-#include <QPrinterInfo>
+#include <QPageLayout>
 
 #include "printing/painter/CouponPainter.h"
 
 namespace galopex {
 
-PaperDocument::PaperDocument(const PrintDestination& destination, bool landscape)
-    : destination_(destination) {
-    printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer_.setCreator(QStringLiteral("GALOPEX"));
-    if (destination_.kind == PrintDestination::Kind::PdfFile) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(QString::fromStdString(destination_.name));
-    }
+PaperDocument::PaperDocument(QIODevice& out, const PaperSetup& paper, const std::string& title)
+    : writer_(&out) {
+    writer_.setCreator(QStringLiteral("GALOPEX"));
+    writer_.setTitle(QString::fromStdString(title));
+    // The margins make the painter's origin the printable area's corner.
+    writer_.setPageLayout(
+        QPageLayout(paper.size, paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    paper.margins, QPageLayout::Point));
 }
 
 bool PaperDocument::fail(const std::string& description) {
@@ -21,32 +21,19 @@ bool PaperDocument::fail(const std::string& description) {
     return false;
 }
 
-bool PaperDocument::begin(const std::string& title) {
-    if (destination_.kind == PrintDestination::Kind::Printer) {
-        const QString name = QString::fromStdString(destination_.name);
-        if (!QPrinterInfo::availablePrinterNames().contains(name))
-            return fail("no existe la impresora \"" + destination_.name + "\"");
-        printer_.setPrinterName(name);
-        printer_.setOutputFormat(QPrinter::NativeFormat);
-    }
-    printer_.setDocName(QString::fromStdString(title));
-    if (!painter_.begin(&printer_)) {
-        if (destination_.kind == PrintDestination::Kind::PdfFile)
-            return fail("no se puede escribir el fichero \"" + destination_.name + "\"");
-        return fail("la impresora \"" + destination_.name + "\" no acepta el documento");
-    }
+bool PaperDocument::begin() {
+    if (!painter_.begin(&writer_)) return fail("no se ha podido empezar el documento");
     drawInTwips(painter_);
     return true;
 }
 
 bool PaperDocument::newPage() {
-    if (!printer_.newPage()) return fail("la impresora no ha podido empezar otra página");
+    if (!writer_.newPage()) return fail("no se ha podido empezar otra página");
     return true;
 }
 
 bool PaperDocument::end() {
-    if (!painter_.end() || printer_.printerState() == QPrinter::Error)
-        return fail("la impresora \"" + destination_.name + "\" ha rechazado el documento");
+    if (!painter_.end()) return fail("no se ha podido terminar el documento");
     return true;
 }
 

@@ -1,24 +1,35 @@
 #pragma once
 
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <string>
 
-#include "printing/painter/PrintDestination.h"
+class QIODevice;
 
 namespace galopex {
 
-// One document on its way to a destination: a printer set up for it and a painter that draws
-// in twips on it. Every failure is kept as the description the user sees.
+// The paper a document is laid out on: its size and the margins outside the printable area
+// (in points). Drawing starts at the printable area's corner: a PDF file has no margins, a
+// printer has the ones CUPS reports for its paper.
+struct PaperSetup {
+    QPageSize size{QPageSize::A4};
+    QMarginsF margins;
+    bool landscape = false;
+};
+
+// One PDF document being written to `out`, with a painter that draws in twips from the
+// printable area's corner. Every failure is kept as the description the user sees.
 class PaperDocument {
   public:
-    PaperDocument(const PrintDestination& destination, bool landscape);
+    PaperDocument(QIODevice& out, const PaperSetup& paper, const std::string& title);
 
-    // Starts the document named `title` (the print job's name). False on failure.
-    bool begin(const std::string& title);
+    // Starts the first page. False on failure.
+    bool begin();
     // A further page of the same document. False on failure.
     bool newPage();
-    // Ends the document and hands it to the printer. False when the printer refused it.
+    // Ends the document. False when it could not be finished.
     bool end();
 
     QPainter& painter() { return painter_; }
@@ -27,8 +38,7 @@ class PaperDocument {
   private:
     bool fail(const std::string& description);
 
-    PrintDestination destination_;
-    QPrinter printer_{QPrinter::HighResolution};
+    QPdfWriter writer_;
     QPainter painter_;
     std::string error_;
 };

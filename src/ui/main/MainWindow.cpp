@@ -62,7 +62,8 @@ void MainWindow::startUp() {
     state_.resetWinningColumn();
     session_.clearGrid();
     state_.resetConditions();
-    readPrinterConfiguration(state_);
+    if (const std::string warning = readPrinterConfiguration(state_); !warning.empty())
+        boxes_.warning(warning);
     session_.reduceColocado = session_.options.reduceColocadoChecked;
     state_.baseSaved = true;
 }

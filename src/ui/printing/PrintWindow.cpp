@@ -72,8 +72,10 @@ PrintWindow::PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& choos
     right->addWidget(preview_);
     columns->addLayout(left);
     columns->addLayout(right);
+    body_ = new QWidget;
+    body_->setLayout(columns);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(body_);
     layout->addWidget(buildButtons());
     connectControls();
     load();
@@ -202,7 +204,13 @@ QWidget* PrintWindow::buildButtons() {
     auto* layout = new QHBoxLayout(row);
     print_ = named(new QPushButton(QStringLiteral("&Imprimir")), "cmdImprimir");
     back_ = named(new QPushButton(QStringLiteral("&Volver")), "cmdVolver");
+    printProgress_ = named(new QLabel, "lblProgresoImpresion");
+    stop_ = named(new QPushButton(QStringLiteral("Detener")), "cmdDetener",
+                  "Detiene la impresión tras el boleto que se está imprimiendo");
+    stop_->setEnabled(false);
+    layout->addWidget(printProgress_);
     layout->addStretch();
+    layout->addWidget(stop_);
     layout->addWidget(print_);
     layout->addWidget(back_);
     return row;
@@ -219,7 +227,9 @@ void PrintWindow::connectControls() {
     connect(summary_, &QPushButton::clicked, this, &PrintWindow::printSummary);
     connect(helpPicture_, &QPushButton::clicked, this, &PrintWindow::showHelpPicture);
     connect(back_, &QPushButton::clicked, this, &PrintWindow::goBack);
-    connect(worker_, &JobWorker::finished, this, [this] { setEnabled(true); });
+    connect(stop_, &QPushButton::clicked, worker_, &JobWorker::requestStop);
+    connect(worker_, &JobWorker::progressed, this, &PrintWindow::followPrint);
+    connect(worker_, &JobWorker::finished, this, [this] { lockForPrint(false); });
 }
 
 void PrintWindow::load() {
@@ -322,12 +332,49 @@ void PrintWindow::startPrint(const CouponRange& range, const PrintDestination& d
     print.range = range;
     print.style = style();
     print.landscape = orientation_->currentIndex() != 0;
-    showCoupon(range.last);
-    setEnabled(false);
-    worker_->start([print, destination](Progress& progress, Notifier& notifier) {
-        const PrintOutcome outcome = printCoupons(print, destination, &progress);
-        if (!outcome.ok()) notifier.error(outcome.error);
-    });
+    auto printing = std::make_shared<std::atomic<int32_t>>(range.first);
+    printingCoupon_ = printing;
+    shownCoupon_ = 0;
+    followPrint();
+    lockForPrint(true);
+    worker_->start(
+        [print, destination, printing](Progress& progress, Notifier&) {
+            return printCoupons(print, destination, &progress,
+                                [printing](int32_t coupon) { printing->store(coupon); });
+        },
+        [this, range](const PrintOutcome& outcome) { endPrint(outcome, range); });
+}
+
+// Everything but "Detener" is out of reach while the coupons print.
+void PrintWindow::lockForPrint(bool locked) {
+    body_->setEnabled(!locked);
+    print_->setEnabled(!locked);
+    back_->setEnabled(!locked);
+    stop_->setEnabled(locked);
+}
+
+// The coupon being printed, in the preview and as "Imprimiendo boleto k de N".
+void PrintWindow::followPrint() {
+    if (!printingCoupon_) return;
+    const int32_t coupon = printingCoupon_->load();
+    if (coupon == shownCoupon_) return;
+    shownCoupon_ = coupon;
+    showCoupon(coupon);
+    printProgress_->setText(
+        QStringLiteral("Imprimiendo boleto %1 de %2").arg(coupon).arg(coupons_));
+}
+
+void PrintWindow::endPrint(const PrintOutcome& outcome, const CouponRange& range) {
+    printingCoupon_.reset();
+    if (outcome.sent > 0) showCoupon(range.first + outcome.sent - 1);
+    const int32_t asked = range.last - range.first + 1;
+    printProgress_->setText(outcome.stopped
+                                ? QStringLiteral("Impresión detenida: %1 de %2 boletos "
+                                                 "impresos")
+                                      .arg(outcome.sent)
+                                      .arg(asked)
+                                : QStringLiteral("Boletos impresos : %1").arg(outcome.sent));
+    if (!outcome.ok()) boxes_.error(outcome.error);
 }
 
 void PrintWindow::printNext() {

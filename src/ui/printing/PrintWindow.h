@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <array>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "printing/CouponChoice.h"
@@ -26,11 +28,13 @@ class Session;
 class MessageBoxes;
 struct CouponChoice;
 struct CouponStyle;
+struct PrintOutcome;
 
 // frmImprimir, "PANEL DE IMPRESION": prints the coupons of the final list (all, an interval or
 // one, and the next one) and the summary page on a chosen printer or into a PDF file, with the
 // offsets of the coupon picture that outlive the window. Works on the session's model; the
-// coupons print on the worker, with the window locked until they are sent.
+// coupons print on the worker, the window showing the coupon being printed and locked but for
+// "Detener" until they are sent.
 class PrintWindow : public QDialog {
     Q_OBJECT
 
@@ -76,6 +80,9 @@ class PrintWindow : public QDialog {
     CouponStyle style() const;
     void showCoupon(int32_t coupon);
     void startPrint(const CouponRange& range, const PrintDestination& destination);
+    void lockForPrint(bool locked);
+    void followPrint();
+    void endPrint(const PrintOutcome& outcome, const CouponRange& range);
 
     Session& model_;
     MessageBoxes& boxes_;
@@ -104,6 +111,12 @@ class PrintWindow : public QDialog {
     QPushButton* next_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* back_ = nullptr;
+    QWidget* body_ = nullptr;
+    QLabel* printProgress_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    // The coupon the worker is printing, written by the job and read here.
+    std::shared_ptr<std::atomic<int32_t>> printingCoupon_;
+    int32_t shownCoupon_ = 0;
     CouponPreview* preview_ = nullptr;
     JobWorker* worker_ = nullptr;
 };

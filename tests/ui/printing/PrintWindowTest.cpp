@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "core/Session.h"
 #include "printing/CouponPrice.h"
 #include "printing/painter/CouponFonts.h"
+#include "ui/printing/CouponPreview.h"
 #include "ui/printing/PrintWindow.h"
 
 using namespace galopex;
@@ -59,6 +61,9 @@ class PrintWindowTest : public QObject {
     void cupsQueuePrintsEachCouponAndTheSummary();
     void summaryGoesToItsOwnPdfFile();
     void helpPictureOpensAndCloses();
+    void printShowsTheCouponItPrintsAndStops();
+    void baseIsNamedByItsFileName();
+    void refusedPrintsAreThePrintError();
 
   private:
     void open(int32_t coupons) {
@@ -377,6 +382,88 @@ void PrintWindowTest::helpPictureOpensAndCloses() {
     press("cmdGraficoAyudaImpresionReverso");
     QCOMPARE(title, QStringLiteral("Gráfico de Ayuda Reverso de los boletos"));
     QVERIFY(picture);
+}
+
+void PrintWindowTest::printShowsTheCouponItPrintsAndStops() {
+    open(20000);
+    choosePrinter(QStringLiteral("Archivo PDF"));
+    chooser_.names = {"long.pdf"};
+    press("optImBoletos_1");
+    type("txtPriBoleto", QStringLiteral("1"));
+    type("txtUltBoleto", QStringLiteral("20000"));
+    press("cmdImprimir");
+    auto* progress = widget<QLabel>("lblProgresoImpresion");
+    const QRegularExpression printing(QStringLiteral("^Imprimiendo boleto (\\d+) de 20000$"));
+    QTRY_VERIFY_WITH_TIMEOUT(printing.match(progress->text()).captured(1).toInt() > 1,
+                             kPrintTimeout);
+    // The preview is the coupon being printed.
+    const int shown = printing.match(progress->text()).captured(1).toInt();
+    QCOMPARE(widget<CouponPreview>("picREVBoleto")->sheet().numberText,
+             "Apu.: " + std::to_string(shown) + " de 20000");
+    QVERIFY(!widget("cmdImprimir")->isEnabled());
+    QVERIFY(!widget("cmdVolver")->isEnabled());
+    const QByteArray shots = qgetenv("GALOPEX_SHOTS");
+    if (!shots.isEmpty()) window_->grab().save(QString::fromUtf8(shots) + "/print_progress.png");
+    press("cmdDetener");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->printing(), kPrintTimeout);
+    const auto stopped =
+        QRegularExpression(QStringLiteral("^Impresión detenida: (\\d+) de 20000 boletos impresos$"))
+            .match(progress->text());
+    QVERIFY2(stopped.hasMatch(), qPrintable(progress->text()));
+    const int sent = stopped.captured(1).toInt();
+    QVERIFY(sent >= shown && sent < 20000);
+    QVERIFY(boxes_.shown.empty());
+    QVERIFY(widget("cmdImprimir")->isEnabled());
+    QVERIFY(!widget("cmdDetener")->isEnabled());
+    // Every coupon said to be out is a page of the file, the last one shown.
+    const QString text = test::pdfText(files_.filePath(QStringLiteral("long.pdf")));
+    QCOMPARE(text.count(QStringLiteral("Apu.: ")), sent);
+    QCOMPARE(widget<CouponPreview>("picREVBoleto")->sheet().numberText,
+             "Apu.: " + std::to_string(sent) + " de 20000");
+}
+
+void PrintWindowTest::baseIsNamedByItsFileName() {
+    model_->baseFileName = "/home/usuario/quinielas/Mi base.xml";
+    open(2);
+    QCOMPARE(widget<QLineEdit>("txtNombreQuinielaBase")->text(), QStringLiteral("Mi base.xml"));
+    printToPdf(QStringLiteral("named.pdf"), 1, 1);
+    chooser_.names = {"named_summary.pdf"};
+    press("cmdImprimirResumen");
+    for (const char* file : {"named.pdf", "named_summary.pdf"}) {
+        const QString text = test::pdfText(files_.filePath(QString::fromLatin1(file)));
+        QVERIFY2(text.contains(QStringLiteral("Mi base.xml")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("quinielas")), qPrintable(text));
+    }
+}
+
+void PrintWindowTest::refusedPrintsAreThePrintError() {
+    // A full device: nothing is counted and the cause is said.
+    choosePrinter(QStringLiteral("Archivo PDF"));
+    chooser_.folder = "/dev";
+    chooser_.names = {"full"};
+    printInterval(1, 2);
+    QCOMPARE(boxes_.last(), std::string("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (no se puede "
+                                        "escribir el fichero \"/dev/full\": No queda espacio en "
+                                        "el disco)"));
+    QCOMPARE(widget<QLabel>("lblProgresoImpresion")->text(),
+             QStringLiteral("Boletos impresos : 0"));
+    chooser_.names = {"full"};
+    boxes_ = FakeMessageBoxes();
+    press("cmdImprimirResumen");
+    QVERIFY2(boxes_.last().find("No queda espacio en el disco") != std::string::npos,
+             boxes_.last().c_str());
+    // A queue that takes no jobs.
+    auto* printers = widget<QComboBox>("cboNombreImpresora");
+    if (printers->findText(QStringLiteral("GALOPEX-REJECT")) < 0) {
+        if (test::pdfQueueRequired()) QFAIL("no GALOPEX-REJECT queue (scripts/ensure-cups.sh)");
+        QSKIP("no GALOPEX-REJECT queue; scripts/ensure-cups.sh sets it up");
+    }
+    choosePrinter(QStringLiteral("GALOPEX-REJECT"));
+    printInterval(1, 2);
+    QCOMPARE(boxes_.last(), std::string("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (la impresora "
+                                        "\"GALOPEX-REJECT\" no acepta trabajos)"));
+    QCOMPARE(widget<QLabel>("lblProgresoImpresion")->text(),
+             QStringLiteral("Boletos impresos : 0"));
 }
 
 QTEST_MAIN(PrintWindowTest)
