@@ -34,10 +34,6 @@ bool writeShortLine(const uint8_t* bet, char* out) {
     return true;
 }
 
-std::string saveFailureMessage(const std::string& description) {
-    return "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")";
-}
-
 // Streams the lines to `path`, telling the user what went wrong in the words `failureMessage`
 // makes of the system's description. A stop requested by the user is no error: the file simply
 // stays as it was.
@@ -55,6 +51,10 @@ bool writeTelling(const BetList& list, int32_t count, const std::string& path, P
 }
 
 }  // namespace
+
+std::string saveFailureMessage(const std::string& description) {
+    return "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")";
+}
 
 std::string betLine(const uint8_t* bet) {
     std::string line;
