@@ -145,9 +145,20 @@ void writeLinesBare(const std::string& path) {
     ::close(fd);
 }
 
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// User and system seconds of this process so far.
+double processCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Runs galopex-cli with `args` and returns its peak memory in MB, or a negative value when it
-// failed.
-double runCli(std::vector<std::string> args) {
+// failed; `cpu` gets its user and system seconds.
+double runCli(std::vector<std::string> args, double& cpu) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -162,6 +173,7 @@ double runCli(std::vector<std::string> args) {
         ::wait4(child, &status, 0, &usage);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
             peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
     posix_spawn_file_actions_destroy(&actions);
     return peak;
@@ -186,22 +198,35 @@ double secondsOf(const std::function<void()>& work) {
 }
 
 // The whole command on the select-all "Al directo" base, as a child process of its own, beside
-// the bare formatter in the same iteration: the best time of each, their ratio, the command's
-// peak memory and whether both wrote the same bytes.
+// the bare formatter in the same iteration: the best time of each and their ratio, in wall time
+// and in CPU time, the command's peak memory and whether both wrote the same bytes.
 void calculateSelectAllBase(benchmark::State& run) {
     const std::string path = outputPath("cli");
     const std::string barePath = outputPath("bare");
-    double peak = 0, best = 1e9, bestBare = 1e9;
+    double peak = 0, best = 1e9, bestBare = 1e9, bestCpu = 1e9, bestBareCpu = 1e9;
     bool identical = true;
+    bool bareFirst = true;
     for (auto _ : run) {
-        bestBare = std::min(bestBare, secondsOf([&] { writeLinesBare(barePath); }));
+        // Both write a new file, in turn first, so neither always finds the disk busier.
+        fs::remove(path);
         double used = 0;
+        auto bare = [&] {
+            const double cpuBefore = processCpuSeconds();
+            bestBare = std::min(bestBare, secondsOf([&] { writeLinesBare(barePath); }));
+            bestBareCpu = std::min(bestBareCpu, processCpuSeconds() - cpuBefore);
+        };
+        double cpu = 0;
+        if (bareFirst) bare();
         const double whole = secondsOf([&] {
-            used = runCli({GALOPEX_CLI, "calculate", GALOPEX_SELECT_ALL_BASE, "--output", path});
+            used =
+                runCli({GALOPEX_CLI, "calculate", GALOPEX_SELECT_ALL_BASE, "--output", path}, cpu);
         });
+        if (!bareFirst) bare();
+        bareFirst = !bareFirst;
         if (used < 0) run.SkipWithError("galopex-cli failed");
         peak = std::max(peak, used);
         best = std::min(best, whole);
+        bestCpu = std::min(bestCpu, cpu);
         run.SetIterationTime(whole);
         identical = identical && sameBytes(path, barePath);
         fs::remove(barePath);
@@ -210,11 +235,15 @@ void calculateSelectAllBase(benchmark::State& run) {
     run.counters["best_s"] = best;
     run.counters["bare_best_s"] = bestBare;
     run.counters["x_bare"] = best / bestBare;
+    // On a machine shared with other work the CPU each spends is the steadier comparison.
+    run.counters["cpu_s"] = bestCpu;
+    run.counters["bare_cpu_s"] = bestBareCpu;
+    run.counters["x_bare_cpu"] = bestCpu / bestBareCpu;
     run.counters["same_bytes"] = identical ? 1 : 0;
     run.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
     fs::remove(path);
 }
-BENCHMARK(calculateSelectAllBase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(calculateSelectAllBase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 #endif
 
 }  // namespace
