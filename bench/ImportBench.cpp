@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,16 +75,22 @@ void importLargestFile(benchmark::State& run) {
 BENCHMARK(importLargestFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What any reader of the file must do: read it in 4 MB blocks and take the six two-digit
-// fields of each 14-byte line into a list, counting the horses at each position.
-int64_t readPlainly(const std::string& path, std::vector<uint8_t>& bets) {
+// fields of each 14-byte line into a list, counting the horses at each position, up to the
+// list's room (the import's limit).
+int64_t readPlainly(const std::string& path) {
+    // A list of its own each time, made as the import makes its own.
+    BetList bets;
+    bets.allocate(kMaxImportedBets);
     const int fd = ::open(path.c_str(), O_RDONLY);
-    std::vector<char> block(size_t{4} << 20);
+    // Whole lines per block: a regular file fills every read but the last.
+    std::vector<char> block((size_t{4} << 20) / 14 * 14);
     std::array<std::array<int32_t, kPositions>, kHorses + 1> counts{};
     size_t rows = 0;
     ssize_t n = 0;
-    while ((n = ::read(fd, block.data(), block.size())) > 0) {
-        for (ssize_t at = 0; at + 14 <= n; at += 14) {
-            uint8_t* bet = bets.data() + rows * kPositions;
+    const size_t room = kMaxImportedBets;
+    while (rows < room && (n = ::read(fd, block.data(), block.size())) > 0) {
+        for (ssize_t at = 0; at + 14 <= n && rows < room; at += 14) {
+            uint8_t* bet = bets.row(static_cast<int64_t>(rows) + 1);
             for (int p = 0; p < kPositions; ++p) {
                 const char* field = block.data() + at + 2 * p;
                 bet[p] = static_cast<uint8_t>((field[0] - '0') * 10 + (field[1] - '0'));
@@ -109,16 +116,18 @@ void importBesidePlainReader(benchmark::State& run) {
     Session session(state);
     Progress progress;
     SilentNotifier notifier;
-    std::vector<uint8_t> plain(static_cast<size_t>(kMaxImportedBets + 1) * kPositions);
     double best = 1e9, bestPlain = 1e9;
     for (auto _ : run) {
         int64_t rows = 0;
         bestPlain =
-            std::min(bestPlain, secondsOf([&] { rows = readPlainly(largestFile->path(), plain); }));
+            std::min(bestPlain, secondsOf([&] { rows = readPlainly(largestFile->path()); }));
         const double whole = secondsOf([&] {
             importAsciiBets(session, largestFile->path(), "bench.txt", progress, notifier);
         });
-        if (rows != state.importedCount) run.SkipWithError("not the same bets");
+        if (rows != state.importedCount)
+            run.SkipWithError(("not the same bets: " + std::to_string(rows) + " and " +
+                               std::to_string(state.importedCount))
+                                  .c_str());
         best = std::min(best, whole);
         run.SetIterationTime(whole);
     }
