@@ -33,11 +33,17 @@ int64_t DirectBets::next(BetList& block) {
     const int64_t room = block.capacity();
     int64_t rows = 0;
     uint8_t bet[kPositions];
+    // With no filter on, the one rule left is tested here, without the conditions' tables.
+    const bool onlySameHorse = conditioning_.onlySameHorse();
+    const bool sameHorseFalls = session_.reduceColocado;
     while (!done_ && rows + static_cast<int64_t>(colocados.size()) <= room) {
         for (int p = 1; p < kPositions; ++p) bet[p - 1] = selection_[p][at_[p]];
         for (uint8_t h6 : colocados) {
             bet[kColocado - 1] = h6;
-            const Verdict verdict = conditioning_.judge(bet);
+            const Verdict verdict = !onlySameHorse ? conditioning_.judge(bet)
+                                    : sameHorseFalls && h6 == bet[kRace5Winner - 1]
+                                        ? Verdict::SameHorse
+                                        : Verdict::Passes;
             if (verdict != Verdict::Passes) {
                 ++eliminated_[static_cast<size_t>(verdict)];
                 continue;

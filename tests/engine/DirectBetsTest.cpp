@@ -37,8 +37,9 @@ RunResult resultOf(const Session& session, std::string lines, std::vector<std::s
 
 // The example base with its filters, run "Al directo" at 100 %, the colocado as given.
 struct DirectRun {
-    DirectRun(bool reduceColocado, std::vector<int> colocados) {
+    DirectRun(bool reduceColocado, std::vector<int> colocados, bool filters = true) {
         loadBase(session, kExamples + "/modesta_con_filtros.xml");
+        if (!filters) state.resetConditions();
         session.options.typeIndex = 0;
         session.options.percentageText = "100";
         markOnly(kColocado, colocados);
@@ -90,17 +91,24 @@ TEST(DirectBets, GiveTheBetsAndCountersOfTheWholeCalculation) {
         bool reduceColocado;
         std::vector<int> colocados;
         int64_t blockRows;
+        bool filters = true;
     } cases[] = {
         {"colocado reduced", true, {2, 4, 6, 9}, 20},
         {"colocado handed out", false, {2, 4, 6}, 23},
         {"one colocado horse", false, {2}, 1000},
+        {"no filter, colocado reduced", true, {2, 4, 6, 9}, 40, false},
+        {"no filter, colocado handed out", false, {2, 4, 6}, 40, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunResult whole = DirectRun(c.reduceColocado, c.colocados).byCalculation();
+        RunResult whole = DirectRun(c.reduceColocado, c.colocados, c.filters).byCalculation();
         ASSERT_GT(whole.shown, 0);
-        ASSERT_LT(whole.conditioned, whole.totalDev);  // the filters do eliminate
-        EXPECT_EQ(DirectRun(c.reduceColocado, c.colocados).byBlocks(c.blockRows), whole);
+        // The filters or the same-horse rule do eliminate, but for a colocado handed out
+        // with no filter.
+        if (c.filters || c.reduceColocado) {
+            ASSERT_LT(whole.conditioned, whole.totalDev);
+        }
+        EXPECT_EQ(DirectRun(c.reduceColocado, c.colocados, c.filters).byBlocks(c.blockRows), whole);
     }
 }
 
