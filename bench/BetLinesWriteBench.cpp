@@ -1,7 +1,8 @@
 // Writing the largest final list there is: every bet of a forecast with all 20 horses in every
 // position, less those with the same horse first and second in race 5 (60,800,000 lines,
 // 851 MB). Time and peak memory of the window's save path, of the old way (the whole text built
-// first, kept for comparison) and of the whole `galopex-cli calculate` command.
+// first, kept for comparison) and of the whole `galopex-cli calculate` command beside a bare
+// formatter of the same lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,7 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,37 +111,139 @@ void saveLargestListAsOneText(benchmark::State& run) {
 BENCHMARK(saveLargestListAsOneText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 #ifdef GALOPEX_CLI
-// The whole command on the select-all "Al directo" base, as a child process of its own: its
-// time from start to exit and its own peak memory.
-void calculateSelectAllBase(benchmark::State& run) {
-    const std::string path = outputPath("cli");
-    std::vector<std::string> args = {GALOPEX_CLI, "calculate", GALOPEX_SELECT_ALL_BASE, "--output",
-                                     path};
+// The unavoidable part of the select-all "Al directo" run: the same lines made by six loops,
+// formatted into 4 MB blocks, written and flushed to the disk. Nothing is kept.
+void writeLinesBare(const std::string& path) {
+    constexpr size_t kBlock = size_t{4} << 20;
+    constexpr size_t kLine = 14;
+    std::vector<char> block(kBlock);
+    size_t used = 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    auto flush = [&] {
+        if (!writeAll(fd, block.data(), used)) std::abort();
+        used = 0;
+    };
+    char line[kLine] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '\r', '\n'};
+    for (int a = 1; a <= kAll; ++a)
+        for (int b = 1; b <= kAll; ++b)
+            for (int c = 1; c <= kAll; ++c)
+                for (int d = 1; d <= kAll; ++d)
+                    for (int e = 1; e <= kAll; ++e)
+                        for (int f = 1; f <= kAll; ++f) {
+                            if (e == f) continue;
+                            const int bet[kPositions] = {a, b, c, d, e, f};
+                            for (int p = 0; p < kPositions; ++p) {
+                                line[2 * p] = static_cast<char>('0' + bet[p] / 10);
+                                line[2 * p + 1] = static_cast<char>('0' + bet[p] % 10);
+                            }
+                            if (used + kLine > kBlock) flush();
+                            std::memcpy(block.data() + used, line, kLine);
+                            used += kLine;
+                        }
+    flush();
+    ::fsync(fd);
+    ::close(fd);
+}
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// User and system seconds of this process so far.
+double processCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs galopex-cli with `args` and returns its peak memory in MB, or a negative value when it
+// failed; `cpu` gets its user and system seconds.
+double runCli(std::vector<std::string> args, double& cpu) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    double peak = 0;
-    for (auto _ : run) {
-        pid_t child = 0;
-        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            run.SkipWithError("galopex-cli did not start");
-            break;
-        }
+    pid_t child = 0;
+    double peak = -1;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         rusage usage{};
         ::wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.SkipWithError("galopex-cli failed");
-        peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
     posix_spawn_file_actions_destroy(&actions);
+    return peak;
+}
+
+bool sameBytes(const std::string& one, const std::string& other) {
+    std::ifstream a(one, std::ios::binary), b(other, std::ios::binary);
+    std::vector<char> x(size_t{1} << 22), y(size_t{1} << 22);
+    while (a && b) {
+        a.read(x.data(), static_cast<std::streamsize>(x.size()));
+        b.read(y.data(), static_cast<std::streamsize>(y.size()));
+        if (a.gcount() != b.gcount() || !std::equal(x.begin(), x.begin() + a.gcount(), y.begin()))
+            return false;
+    }
+    return !a && !b;
+}
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The whole command on the select-all "Al directo" base, as a child process of its own, beside
+// the bare formatter in the same iteration: the best time of each and their ratio, in wall time
+// and in CPU time, the command's peak memory and whether both wrote the same bytes.
+void calculateSelectAllBase(benchmark::State& run) {
+    const std::string path = outputPath("cli");
+    const std::string barePath = outputPath("bare");
+    double peak = 0, best = 1e9, bestBare = 1e9, bestCpu = 1e9, bestBareCpu = 1e9;
+    bool identical = true;
+    bool bareFirst = true;
+    for (auto _ : run) {
+        // Both write a new file, in turn first, so neither always finds the disk busier.
+        fs::remove(path);
+        double used = 0;
+        auto bare = [&] {
+            const double cpuBefore = processCpuSeconds();
+            bestBare = std::min(bestBare, secondsOf([&] { writeLinesBare(barePath); }));
+            bestBareCpu = std::min(bestBareCpu, processCpuSeconds() - cpuBefore);
+        };
+        double cpu = 0;
+        if (bareFirst) bare();
+        const double whole = secondsOf([&] {
+            used =
+                runCli({GALOPEX_CLI, "calculate", GALOPEX_SELECT_ALL_BASE, "--output", path}, cpu);
+        });
+        if (!bareFirst) bare();
+        bareFirst = !bareFirst;
+        if (used < 0) run.SkipWithError("galopex-cli failed");
+        peak = std::max(peak, used);
+        best = std::min(best, whole);
+        bestCpu = std::min(bestCpu, cpu);
+        run.SetIterationTime(whole);
+        identical = identical && sameBytes(path, barePath);
+        fs::remove(barePath);
+    }
     run.counters["cli_peak_MB"] = peak;
+    run.counters["best_s"] = best;
+    run.counters["bare_best_s"] = bestBare;
+    run.counters["x_bare"] = best / bestBare;
+    // On a machine shared with other work the CPU each spends is the steadier comparison.
+    run.counters["cpu_s"] = bestCpu;
+    run.counters["bare_cpu_s"] = bestBareCpu;
+    run.counters["x_bare_cpu"] = bestCpu / bestBareCpu;
+    run.counters["same_bytes"] = identical ? 1 : 0;
     run.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
     fs::remove(path);
 }
-BENCHMARK(calculateSelectAllBase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(calculateSelectAllBase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 #endif
 
 }  // namespace

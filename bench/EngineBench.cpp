@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/Progress.h"
 #include "core/SilentNotifier.h"
 #include "pipeline/Calculation.h"
+#include "reduction/BallWalk.h"
 #include "reduction/CoverageBuilder.h"
 #include "reduction/ReductionRun.h"
 
@@ -158,6 +161,66 @@ void BM_ReductionCycles(benchmark::State& st) {
                                                      benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReductionCycles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// CPU seconds of this thread: on a machine shared with other work, wall time says little.
+double cpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of a whole run of `cycles` cycles "Al 4" (radius 1) on a development of 10^6
+// conditioned bets, coverage build included.
+double runSeconds(int64_t cycles) {
+    AppState state;
+    prepare(state, 10);
+    ReductionSettings settings;
+    settings.radius = 1;
+    CycleLimit progress(cycles);
+    const double start = cpuSeconds();
+    ReductionRun run(state, settings, state.conditionedCount / 8, progress);
+    benchmark::DoNotOptimize(run.run());
+    return cpuSeconds() - start;
+}
+
+// The memory-bound floor of one such cycle: every bet is covered once, and covering a bet
+// takes one from each cell of its ball. Here nothing else is done: the development is walked in
+// order and each ball walked by strides.
+double floorSeconds() {
+    std::array<uint8_t, kPositions + 1> n{};
+    n.fill(10);
+    const DevelopmentShape shape(n);
+    const BallWalk ball(shape, 1);
+    std::vector<int32_t> cells(static_cast<size_t>(shape.total()), 1 << 20);
+    std::array<uint8_t, kPositions> bet{1, 1, 1, 1, 1, 1};
+    const double start = cpuSeconds();
+    for (int64_t a = 0; a < shape.total(); ++a) {
+        ball.walk(bet.data(), [&cells](int64_t x) { --cells[static_cast<size_t>(x)]; });
+        for (int p = kPositions - 1; p >= 0; --p) {
+            if (++bet[p] <= 10) break;
+            bet[p] = 1;
+        }
+    }
+    benchmark::DoNotOptimize(cells.data());
+    return cpuSeconds() - start;
+}
+
+// One cycle at 10^6 "Al 4" beside its floor, measured side by side in each iteration in CPU
+// time: the cycle is the difference between runs of 4 and 1 cycles, over 3; the best of each is
+// kept.
+void BM_CycleBesideFloor(benchmark::State& st) {
+    double bestCycle = 1e9, bestFloor = 1e9;
+    for (auto _ : st) {
+        const double cycle = (runSeconds(4) - runSeconds(1)) / 3;
+        bestFloor = std::min(bestFloor, floorSeconds());
+        bestCycle = std::min(bestCycle, cycle);
+        st.SetIterationTime(cycle);
+    }
+    st.counters["cycle_ms"] = bestCycle * 1000;
+    st.counters["floor_ms"] = bestFloor * 1000;
+    st.counters["x_floor"] = bestCycle / bestFloor;
+}
+BENCHMARK(BM_CycleBesideFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

@@ -12,9 +12,43 @@
 #include "core/WholeNumber.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/bets/BetLines.h"
+#include "files/bets/BetSourceLines.h"
 #include "pipeline/Calculation.h"
+#include "pipeline/DirectBets.h"
 
 namespace galopex {
+
+namespace {
+
+void printCounters(const Session& session, int64_t cycles) {
+    const AppState& state = session.state();
+    std::cout << "Ap. Iniciales : " << state.totalDev << '\n'
+              << "Ap. Importadas : " << state.importedCount << '\n'
+              << "Ap. Condiciona. : " << state.conditionedCount << '\n'
+              << "Apu. reducción : " << session.reductionShown << '\n'
+              << "NºCiclos : " << cycles << '\n';
+}
+
+// A run that reduces nothing goes from the forecast straight to the file: no list is made.
+int calculateDirectly(Session& session, Progress& progress, Notifier& notifier,
+                      const std::string& output) {
+    // The cycle and time limits are the cycles' own, and this run has none.
+    progress.startPhase();
+    DirectBets bets(session, progress);
+    int64_t lines = 0;
+    std::string error;
+    const bool written = streamBetSource([&bets](BetList& block) { return bets.next(block); },
+                                         output, progress, lines, error);
+    if (!bets.finish(notifier)) return kExitError;
+    if (!written) {
+        if (!error.empty()) notifier.error(saveFailureMessage(error));
+        return kExitError;
+    }
+    printCounters(session, 0);
+    return kExitOk;
+}
+
+}  // namespace
 
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
@@ -49,17 +83,15 @@ int runCalculateCommand(const std::vector<std::string>& args) {
         settings->optimize = true;
         settings->optimizeSeconds = limits.optimizeSeconds;
     }
+    if (DirectBets::suits(session, *settings))
+        return calculateDirectly(session, progress, notifier, output);
     if (!calculation.execute(*settings)) return kExitError;
     // Only the final list is written from here on: the rest goes before the lines are made.
     state.releaseWorkingLists();
 
     if (!writeBetLines(state.finalBets, session.reductionShown, output, notifier))
         return kExitError;
-    std::cout << "Ap. Iniciales : " << state.totalDev << '\n'
-              << "Ap. Importadas : " << state.importedCount << '\n'
-              << "Ap. Condiciona. : " << session.state().conditionedCount << '\n'
-              << "Apu. reducción : " << session.reductionShown << '\n'
-              << "NºCiclos : " << calculation.cycles() << '\n';
+    printCounters(session, calculation.cycles());
     return kExitOk;
 }
 

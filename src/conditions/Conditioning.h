@@ -20,6 +20,9 @@ class Conditioning {
   public:
     Conditioning(const ConditionSet& conditions, bool reduceColocado);
     Verdict judge(const uint8_t* bet);
+    // True when only the same-horse rule can eliminate a bet (and only while the colocado is
+    // reduced): a caller walking many bets may then test race 5 itself.
+    bool onlySameHorse() const { return !groupsOn_ && !twinsOn_ && !ratingsOn_; }
 
   private:
     void prepareGroups(const GroupsFilter& groups);

@@ -15,14 +15,23 @@ void AppState::releaseLists() {
 }
 
 void AppState::releaseWorkingLists() {
+    releaseCalculationLists();
+    importedBets.release();
+}
+
+void AppState::releaseCalculationLists() {
     bets.release();
     freeVector(passFlags);
     freeVector(scanOrder);
     conditionedBets.release();
-    importedBets.release();
     importedIndices.release();
     freeVector(coverTable);
     freeVector(savedCoverTable);
+}
+
+void AppState::resetPassFlags(int64_t count) {
+    freeVector(passFlags);
+    passFlags.resize(static_cast<size_t>(count) + 1);
 }
 
 }  // namespace galopex

@@ -62,6 +62,12 @@ struct AppState {
     // Frees every list but the final one and keeps the counts, for a caller that only writes
     // the final list from here on.
     void releaseWorkingLists();
+    // Frees the lists only a calculation itself works on (the development, the pass flags,
+    // the conditioned bets, the imported bets' indices and the coverage tables): after it, only the
+    // final list and the imported bets are read, and the guarantees develop their universe again.
+    void releaseCalculationLists();
+    // Pass flags 0..count, every bet passing, in a block that comes zeroed.
+    void resetPassFlags(int64_t count);
 };
 
 }  // namespace galopex

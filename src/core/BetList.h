@@ -20,7 +20,8 @@ class BetList {
     void allocate(int64_t capacity) {
         cells_.clear();
         cells_.shrink_to_fit();
-        cells_.assign(static_cast<size_t>(capacity + 1) * kPositions, 0);
+        // A fresh block comes zeroed (LargeBlockAllocator): no second fill.
+        cells_.resize(static_cast<size_t>(capacity + 1) * kPositions);
     }
     void release() {
         cells_.clear();
@@ -28,7 +29,12 @@ class BetList {
     }
     // Keeps rows 0..capacity, adding zero rows or dropping the last ones.
     void resize(int64_t capacity) {
-        cells_.resize(static_cast<size_t>(capacity + 1) * kPositions, 0);
+        const size_t cells = static_cast<size_t>(capacity + 1) * kPositions;
+        const bool dropping = cells < cells_.size();
+        // Rows added lie in memory never used since the allocator zeroed it: the memory of
+        // dropped rows is given back, so no old row can come back as a new one.
+        cells_.resize(cells);
+        if (dropping) cells_.shrink_to_fit();
     }
 
     int64_t capacity() const {

@@ -9,6 +9,9 @@
 #include "core/Notifier.h"
 #include "core/Progress.h"
 #include "core/TimedProgress.h"
+#include "pipeline/CalculationMessages.h"
+#include "pipeline/ColocadoRotation.h"
+#include "pipeline/ScratchDevelopment.h"
 #include "reduction/ListShortening.h"
 #include "reduction/ReductionRun.h"
 
@@ -20,9 +23,6 @@ const char* const kNothingToDevelop = "ERROR: Apuestas del sistema TOTAL igual a
 const char* const kColocadoQuestion =
     "El colocado tiene más de un pronóstico y ha elegido reducirlo también,\r\n"
     "¿ Desea continuar de todas formas ?";
-const char* const kAllEliminated =
-    "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones o el "
-    "pronóstico";
 const char* const kNoMemory =
     "ERROR: No hay memoria suficiente para calcular esta combinación. Reduzca el pronóstico.";
 
@@ -57,7 +57,7 @@ bool Calculation::execute(const ReductionSettings& settings) {
         state_.conditionedCount = conditioned;
         progress_.setConditioned(conditioned);
         if (conditioned == 0) {
-            notifier_.error(kAllEliminated);
+            notifier_.error(kAllEliminatedMessage);
             session_.reductionShown = 0;
             if (session_.baseSource != 0) state_.bets.release();
             finish();
@@ -84,22 +84,9 @@ bool Calculation::execute(const ReductionSettings& settings) {
 }
 
 bool Calculation::developFromScratch() {
-    ForecastGrid& grid = session_.grid;
-    if (!session_.reduceColocado) grid.setCount(kColocado, 1);
-    HorseSelection selection = forecastSelection(grid, session_.reduceColocado);
-    // The development is sized by the horses really marked, so a count that disagrees with
-    // the marks can never make it write past its list.
-    state_.totalDev = static_cast<int32_t>(developmentSize(selection));
+    const HorseSelection selection = startScratchDevelopment(session_);
     developForecast(selection, state_.bets);
-    HorseTables& tables = state_.horseTables;
-    tables.clearOccurrences();
-    for (int p = 1; p <= kPositions; ++p)
-        for (uint8_t h : selection[p])
-            tables.occurrences[h][p] =
-                static_cast<int32_t>(state_.totalDev / static_cast<int64_t>(selection[p].size()));
-    session_.reductionShown = state_.totalDev;
-    tables.buildIndexTables();
-    state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 0);
+    state_.resetPassFlags(state_.totalDev);
     conditionBets(state_, session_.reduceColocado);
     return true;
 }
@@ -208,27 +195,9 @@ void Calculation::toHorseNumbers(BetList& list, int64_t count) const {
 }
 
 void Calculation::handOutColocado() {
-    std::vector<uint8_t> horses;
-    for (int h = 1; h <= kHorses; ++h)
-        if (session_.grid.isMarked(kColocado, h)) horses.push_back(static_cast<uint8_t>(h));
-    const size_t m = horses.size();
-    if (m == 0) return;
-    size_t c = 0;  // carries over from row to row
-    for (int32_t k = 1; k <= session_.reductionShown; ++k) {
-        uint8_t* bet = state_.finalBets.row(k);
-        bet[kColocado - 1] = horses[c];
-        size_t failed = 0;
-        bool done = false;
-        while (!done && failed < m) {
-            if (horses[c] != bet[kRace5Winner - 1]) {
-                bet[kColocado - 1] = horses[c];
-                done = true;
-            } else {
-                ++failed;
-            }
-            c = (c + 1) % m;
-        }
-    }
+    ColocadoRotation rotation(session_.grid);
+    if (rotation.empty()) return;
+    for (int32_t k = 1; k <= session_.reductionShown; ++k) rotation.give(state_.finalBets.row(k));
 }
 
 void Calculation::finish() {

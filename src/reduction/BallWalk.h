@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,9 +19,17 @@ class BallWalk {
 
     template <typename Visit>
     void walk(const uint8_t* centre, Visit&& visit) const {
+        walkBets(centre, [&visit](int64_t address, const uint8_t*) { visit(address); });
+    }
+    // The same walk, the visitor also given the six horse indices of each bet (valid during
+    // the call), so that it need not decode the address.
+    template <typename Visit>
+    void walkBets(const uint8_t* centre, Visit&& visit) const {
+        std::array<uint8_t, kPositions> bet;
+        std::copy(centre, centre + kPositions, bet.begin());
         int64_t base = shape_.address(centre);
-        visit(base);
-        for (const PositionSet& set : sets_) walkSet(set, 0, centre, base, visit);
+        visit(base, static_cast<const uint8_t*>(bet.data()));
+        for (const PositionSet& set : sets_) walkSet(set, 0, bet, base, visit);
     }
 
     int radius() const { return radius_; }
@@ -31,21 +40,24 @@ class BallWalk {
         std::array<int, 4> positions{};
     };
 
+    // Changes the positions of the set from `depth` on in `bet`, putting each back after.
     template <typename Visit>
-    void walkSet(const PositionSet& set, int depth, const uint8_t* centre, int64_t addr,
-                 Visit& visit) const {
-        int p = set.positions[depth];
-        int own = centre[p - 1];
-        int64_t stride = shape_.stride(p);
-        int64_t first = addr - (own - 1) * stride;
+    void walkSet(const PositionSet& set, int depth, std::array<uint8_t, kPositions>& bet,
+                 int64_t addr, Visit& visit) const {
+        const int p = set.positions[depth];
+        const uint8_t own = bet[p - 1];
+        const int64_t stride = shape_.stride(p);
+        const int64_t first = addr - (own - 1) * stride;
         for (int i = 1; i <= shape_.n(p); ++i) {
             if (i == own) continue;
-            int64_t next = first + (i - 1) * stride;
+            const int64_t next = first + (i - 1) * stride;
+            bet[p - 1] = static_cast<uint8_t>(i);
             if (depth + 1 == set.size)
-                visit(next);
+                visit(next, static_cast<const uint8_t*>(bet.data()));
             else
-                walkSet(set, depth + 1, centre, next, visit);
+                walkSet(set, depth + 1, bet, next, visit);
         }
+        bet[p - 1] = own;
     }
 
     const DevelopmentShape& shape_;

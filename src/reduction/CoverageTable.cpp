@@ -21,14 +21,9 @@ void CoverageTable::startCycle() {
     covered_.assign(static_cast<size_t>(shape_.total()), 0);
 }
 
-void CoverageTable::markCovered(int64_t address) {
-    std::array<uint8_t, kPositions> bet{};
-    int64_t rest = address;
-    for (int p = 1; p <= kPositions; ++p) {
-        bet[p - 1] = static_cast<uint8_t>(rest / shape_.stride(p) + 1);
-        rest %= shape_.stride(p);
-    }
-    ball_.walk(bet.data(), [this](int64_t x) { --state_.coverTable[static_cast<size_t>(x)]; });
+void CoverageTable::markCovered(const uint8_t* bet) {
+    int32_t* cells = state_.coverTable.data();
+    ball_.walk(bet, [cells](int64_t x) { --cells[x]; });
 }
 
 void CoverageTable::coverAround(const uint8_t* picked) {
@@ -38,11 +33,12 @@ void CoverageTable::coverAround(const uint8_t* picked) {
         if (conditioned(a)) --state_.coverTable[static_cast<size_t>(a)];
         return;
     }
-    ball_.walk(picked, [this](int64_t t) {
+    // Each bet of the ball comes with its horse indices: its own ball is walked by strides.
+    ball_.walkBets(picked, [this](int64_t t, const uint8_t* bet) {
         uint8_t& flag = covered_[static_cast<size_t>(t)];
         if (flag || !conditioned(t)) return;
         flag = 1;
-        markCovered(t);
+        markCovered(bet);
     });
 }
 

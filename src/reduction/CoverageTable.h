@@ -32,7 +32,8 @@ class CoverageTable {
     bool conditioned(int64_t address) const {
         return state_.passFlags[static_cast<size_t>(address + 1)] == 0;
     }
-    void markCovered(int64_t address);
+    // Takes one from the count of every cell within the radius of `bet` (horse indices).
+    void markCovered(const uint8_t* bet);
 
     AppState& state_;
     const DevelopmentShape& shape_;

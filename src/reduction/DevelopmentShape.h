@@ -25,6 +25,15 @@ class DevelopmentShape {
         return a;
     }
     int64_t ordinal(const uint8_t* indices) const { return address(indices) + 1; }
+    // The inverse of address(): the six 1-based horse indices of the bet at `address`.
+    void decode(int64_t address, uint8_t* indices) const {
+        for (int p = 1; p < kPositions; ++p) {
+            const int64_t digit = address / stride_[p];
+            indices[p - 1] = static_cast<uint8_t>(digit + 1);
+            address -= digit * stride_[p];
+        }
+        indices[kPositions - 1] = static_cast<uint8_t>(address + 1);
+    }
 
   private:
     std::array<int, kPositions + 1> n_{};

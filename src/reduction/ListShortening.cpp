@@ -28,12 +28,7 @@ void ListShortening::write(const std::vector<uint32_t>& list, BetList& finalBets
     const DevelopmentShape& shape = tables_.shape;
     finalBets.allocate(static_cast<int64_t>(list.size()));
     for (size_t k = 0; k < list.size(); ++k) {
-        uint8_t* bet = finalBets.row(static_cast<int64_t>(k) + 1);
-        int64_t rest = list[k];
-        for (int p = kPositions; p >= 1; --p) {
-            bet[p - 1] = static_cast<uint8_t>(rest % shape.n(p) + 1);
-            rest /= shape.n(p);
-        }
+        shape.decode(list[k], finalBets.row(static_cast<int64_t>(k) + 1));
     }
 }
 

@@ -29,11 +29,7 @@ class Neighbourhood {
     void walk(uint32_t centre, Visit&& visit) const {
         if (ball_) {
             std::array<uint8_t, kPositions> bet{};
-            int64_t rest = centre;
-            for (int p = kPositions; p >= 1; --p) {
-                bet[static_cast<size_t>(p - 1)] = static_cast<uint8_t>(rest % shape_->n(p) + 1);
-                rest /= shape_->n(p);
-            }
+            shape_->decode(centre, bet.data());
             ball_->walk(bet.data(), [&](int64_t a) { visit(static_cast<uint32_t>(a)); });
             return;
         }

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "CliRun.h"
+#include "RecordingNotifier.h"
+#include "core/Progress.h"
+#include "files/base/BaseReader.h"
+#include "files/bets/BetLines.h"
+#include "pipeline/Calculation.h"
 
 namespace galopex {
 namespace {
@@ -38,6 +44,31 @@ TEST_F(CliCalculate, ReducesTheExampleBaseAndWritesTheBetsAndCounters) {
                   .status,
               0);
     EXPECT_EQ(fileBytes(again), bets);
+}
+
+// The example base "Al directo": nothing to reduce, so the command writes as it develops.
+TEST_F(CliCalculate, ARunThatReducesNothingWritesWhatTheWholeCalculationGives) {
+    std::string base = fileBytes(kExamples + "/modesta_con_filtros.xml");
+    const std::string al4 = "<Tipo descripcion='Al 4 (n-1)' valor='1' />";
+    ASSERT_NE(base.find(al4), std::string::npos);
+    base.replace(base.find(al4), al4.size(), "<Tipo descripcion='Al directo' valor='0' />");
+    const std::string basePath = (dir / "directo.xml").string();
+    { std::ofstream(basePath, std::ios::binary) << base; }
+
+    AppState state;
+    Session session(state);
+    loadBase(session, basePath);
+    Progress progress;
+    test::RecordingNotifier notifier;
+    ASSERT_TRUE(Calculation(session, progress, notifier).run());
+    ASSERT_GT(session.reductionShown, 0);
+
+    test::CliResult r = runCli("calculate '" + basePath + "' --output '" + output + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Ap. Iniciales : 648\nAp. Importadas : 0\nAp. Condiciona. : " +
+                         std::to_string(state.conditionedCount) + "\nApu. reducción : " +
+                         std::to_string(session.reductionShown) + "\nNºCiclos : 0\n");
+    EXPECT_EQ(fileBytes(output), betLinesText(state.finalBets, session.reductionShown));
 }
 
 TEST_F(CliCalculate, ImportsASystemAsTheBase) {

@@ -33,6 +33,9 @@ TEST(Development, RowKIsTheBetOfOrdinalK) {
                 std::find(horses.begin(), horses.end(), bets.at(k, p)) - horses.begin() + 1);
         }
         EXPECT_EQ(shape.ordinal(indices.data()), k);
+        std::array<uint8_t, 6> decoded{};
+        shape.decode(k - 1, decoded.data());
+        EXPECT_EQ(decoded, indices) << "ordinal " << k;
     }
 }
 

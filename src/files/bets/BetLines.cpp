@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "core/AppState.h"
@@ -19,23 +20,31 @@ namespace {
 
 constexpr size_t kLineBytes = 14;  // 12 digits and CR LF
 
+// "00".."99": a field is two bytes copied, not a division.
+struct DigitPairs {
+    char pair[100][2];
+    constexpr DigitPairs() : pair() {
+        for (int v = 0; v < 100; ++v) {
+            pair[v][0] = static_cast<char>('0' + v / 10);
+            pair[v][1] = static_cast<char>('0' + v % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Lines are made in a buffer of this many bytes and added to the text a buffer at a time.
+constexpr size_t kChunkBytes = 4096 * kLineBytes;
+
 // Writes the line of `bet` and its CR LF into `out`. Returns false, writing nothing, when a
 // horse needs more than two digits.
 bool writeShortLine(const uint8_t* bet, char* out) {
-    for (int p = 0; p < kPositions; ++p) {
-        if (bet[p] > 99) return false;
-    }
-    for (int p = 0; p < kPositions; ++p) {
-        out[2 * p] = static_cast<char>('0' + bet[p] / 10);
-        out[2 * p + 1] = static_cast<char>('0' + bet[p] % 10);
-    }
+    uint8_t widest = 0;
+    for (int p = 0; p < kPositions; ++p) widest = std::max(widest, bet[p]);
+    if (widest > 99) return false;
+    for (int p = 0; p < kPositions; ++p) std::memcpy(out + 2 * p, kDigitPairs.pair[bet[p]], 2);
     out[12] = '\r';
     out[13] = '\n';
     return true;
-}
-
-std::string saveFailureMessage(const std::string& description) {
-    return "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")";
 }
 
 // Streams the lines to `path`, telling the user what went wrong in the words `failureMessage`
@@ -56,6 +65,10 @@ bool writeTelling(const BetList& list, int32_t count, const std::string& path, P
 
 }  // namespace
 
+std::string saveFailureMessage(const std::string& description) {
+    return "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO (" + description + ")";
+}
+
 std::string betLine(const uint8_t* bet) {
     std::string line;
     for (int p = 0; p < kPositions; ++p) line += twoDigits(bet[p]);
@@ -74,14 +87,23 @@ std::string betLinesText(const BetList& list, int64_t count) {
 void appendBetLines(const BetList& list, int64_t first, int64_t last, std::string& out) {
     if (last < first) return;
     out.reserve(out.size() + static_cast<size_t>(last - first + 1) * kLineBytes);
-    char line[kLineBytes];
+    char chunk[kChunkBytes];
+    size_t used = 0;
     for (int64_t k = first; k <= last; ++k) {
         const uint8_t* bet = list.row(k);
-        if (writeShortLine(bet, line))
-            out.append(line, kLineBytes);
-        else
-            out.append(betLine(bet)).append("\r\n");
+        if (used + kLineBytes > kChunkBytes) {
+            out.append(chunk, used);
+            used = 0;
+        }
+        if (writeShortLine(bet, chunk + used)) {
+            used += kLineBytes;
+            continue;
+        }
+        out.append(chunk, used);
+        used = 0;
+        out.append(betLine(bet)).append("\r\n");
     }
+    out.append(chunk, used);
 }
 
 bool streamBetLines(const BetList& list, int64_t count, const std::string& path, Progress& progress,

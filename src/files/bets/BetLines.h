@@ -11,6 +11,9 @@ struct AppState;
 class Notifier;
 class Progress;
 
+// What the user is told when bet lines cannot be saved, given the system's description.
+std::string saveFailureMessage(const std::string& description);
+
 // A bet as text: six horse numbers of two digits each, in position order ("010203040506").
 std::string betLine(const uint8_t* bet);
 

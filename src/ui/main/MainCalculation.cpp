@@ -21,6 +21,8 @@ void MainCalculation::calculate() {
     if (!settings) return;
     worker_.start([this, settings = *settings](Progress& progress, Notifier& notifier) {
         Calculation(session_, progress, notifier).execute(settings);
+        // The windows after it read the final list only; the rest would hold hundreds of MB.
+        session_.state().releaseCalculationLists();
     });
 }
 
