@@ -9,6 +9,7 @@
 #include "cli/ConsoleProgress.h"
 #include "cli/StopLimits.h"
 #include "cli/Usage.h"
+#include "cli/UserInterrupt.h"
 #include "core/WholeNumber.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/bets/BetLines.h"
@@ -18,7 +19,8 @@ namespace galopex {
 
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
-                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"});
+                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"},
+                     {"--progress"});
     if (!line.read(args, {"--output"})) return kExitUsage;
     const std::string stopBy = line.value("--stop-by").value_or("percentage");
     if (stopBy != "percentage" && stopBy != "columns")
@@ -38,18 +40,30 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     // A failed import leaves nothing imported; the calculation then says there is nothing.
     // The import gets a progress of its own: the run's cycle and time limits are not for it.
     if (import) {
-        Progress importProgress;
+        ConsoleProgress importProgress;
+        if (line.has("--progress")) {
+            importProgress.show();
+            importProgress.expectImport(*import);
+        }
         importAsciiBets(session, *import, displayName(*import), importProgress, notifier);
     }
 
     Calculation calculation(session, progress, notifier);
     std::optional<ReductionSettings> settings = calculation.prepare();
     if (!settings) return kExitError;
-    if (limits.optimizeSeconds > 0) {
-        settings->optimize = true;
-        settings->optimizeSeconds = limits.optimizeSeconds;
+    if (limits.optimizeSeconds) {
+        settings->optimize = *limits.optimizeSeconds > 0;
+        settings->optimizeSeconds = *limits.optimizeSeconds;
     }
-    if (!calculation.execute(*settings)) return kExitError;
+    if (line.has("--progress")) progress.show();
+    {
+        // Ctrl+C ends the run as "Detener" does: what it has found is written all the same.
+        UserInterrupt interrupt(progress);
+        const bool ran = calculation.execute(*settings);
+        progress.endShown();
+        if (interrupt.happened()) std::cerr << UserInterrupt::kStoppedMessage << '\n';
+        if (!ran) return kExitError;
+    }
     // Only the final list is written from here on: the rest goes before the lines are made.
     state.releaseWorkingLists();
 

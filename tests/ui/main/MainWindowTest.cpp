@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -79,6 +80,7 @@ class MainWindowTest : public QObject {
     void smallReductionMatchesTheEngine();
     void stopDuringALongRunKeepsTheBestList();
     void aStoppedRunDoesNotStopTheNextOne();
+    void whatARunDisablesLooksDisabled();
     void destroyingTheWindowDuringARunStopsTheWorkerFirst();
     void calculationFromAnImportedFile();
     void messagesOfTheRunAndTheImportAreShown();
@@ -446,6 +448,25 @@ void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
     for (int k = 1; k <= kept; ++k)
         for (int p = 1; p <= 5; ++p)
             QVERIFY(state_->finalBets.at(k, p) >= 1 && state_->finalBets.at(k, p) <= 4);
+}
+
+void MainWindowTest::whatARunDisablesLooksDisabled() {
+    markColumns(4, 1);
+    widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
+    const QStringList buttons{"cmdSeleccionarGemelas", "cmdAyuda", "imgAcercade"};
+    QList<QImage> atRest;
+    for (const QString& name : buttons) atRest << widget(name)->grab().toImage();
+    press("cmdReducir");
+    QVERIFY(window_->calculating());
+    for (int i = 0; i < buttons.size(); ++i) {
+        QWidget* button = widget(buttons[i]);
+        QVERIFY2(!button->isEnabled(), qPrintable(buttons[i]));
+        QVERIFY2(button->grab().toImage() != atRest[i], qPrintable(buttons[i]));
+    }
+    press("cmdDetener");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    for (int i = 0; i < buttons.size(); ++i)
+        QVERIFY2(widget(buttons[i])->grab().toImage() == atRest[i], qPrintable(buttons[i]));
 }
 
 void MainWindowTest::aStoppedRunDoesNotStopTheNextOne() {
