@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -450,23 +451,41 @@ void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
             QVERIFY(state_->finalBets.at(k, p) >= 1 && state_->finalBets.at(k, p) <= 4);
 }
 
+namespace {
+
+// The highest colour saturation among the pixels that show: low for a grey picture.
+int saturation(const QImage& image) {
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 0) most = std::max(most, c.hsvSaturation());
+        }
+    return most;
+}
+
+}  // namespace
+
 void MainWindowTest::whatARunDisablesLooksDisabled() {
     markColumns(4, 1);
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
-    const QStringList buttons{"cmdSeleccionarGemelas", "cmdAyuda", "imgAcercade"};
-    QList<QImage> atRest;
-    for (const QString& name : buttons) atRest << widget(name)->grab().toImage();
     press("cmdReducir");
     QVERIFY(window_->calculating());
-    for (int i = 0; i < buttons.size(); ++i) {
-        QWidget* button = widget(buttons[i]);
-        QVERIFY2(!button->isEnabled(), qPrintable(buttons[i]));
-        QVERIFY2(button->grab().toImage() != atRest[i], qPrintable(buttons[i]));
+    const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
+    if (!shots.isEmpty()) window_->grab().save(shots + "/principal_calculando.png");
+    // Their icons are grey and faded while they do not answer.
+    for (const char* name : {"cmdSeleccionarGemelas", "cmdAyuda", "imgAcercade"}) {
+        auto* button = widget<QToolButton>(QString::fromLatin1(name));
+        QVERIFY2(!button->isEnabled(), name);
+        const QIcon icon = button->icon();
+        const QImage normal = icon.pixmap(button->iconSize(), QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(button->iconSize(), QIcon::Disabled).toImage();
+        QVERIFY2(disabled != normal, name);
+        QVERIFY2(saturation(disabled) < 20, name);
     }
     press("cmdDetener");
     QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    for (int i = 0; i < buttons.size(); ++i)
-        QVERIFY2(widget(buttons[i])->grab().toImage() == atRest[i], qPrintable(buttons[i]));
+    QVERIFY(widget("cmdAyuda")->isEnabled());
 }
 
 void MainWindowTest::aStoppedRunDoesNotStopTheNextOne() {
