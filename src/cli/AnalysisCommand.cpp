@@ -28,10 +28,7 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     Session session(state);
     ConsoleNotifier notifier;
     ConsoleProgress progress;
-    if (line.has("--progress")) {
-        progress.show();
-        progress.expectImport(line.file());
-    }
+    if (line.has("--progress")) progress.showImport(line.file());
     int32_t betCount = importListToCheck(session, line.file(), progress, notifier);
     progress.endShown();
     if (betCount == 0) return kExitError;

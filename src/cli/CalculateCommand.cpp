@@ -41,10 +41,7 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     // The import gets a progress of its own: the run's cycle and time limits are not for it.
     if (import) {
         ConsoleProgress importProgress;
-        if (line.has("--progress")) {
-            importProgress.show();
-            importProgress.expectImport(*import);
-        }
+        if (line.has("--progress")) importProgress.showImport(*import);
         importAsciiBets(session, *import, displayName(*import), importProgress, notifier);
     }
 

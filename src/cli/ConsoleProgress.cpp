@@ -21,10 +21,10 @@ void ConsoleProgress::show() {
 }
 
 void ConsoleProgress::expectImport(const std::string& path) {
+    setPhase(kImporting);
     std::error_code error;
     const auto bytes = std::filesystem::file_size(path, error);
     expectedBets_ = error ? 0 : static_cast<int64_t>(bytes) / kLineBytes;
-    setPhase(kImporting);
 }
 
 void ConsoleProgress::setImported(int32_t count) {

@@ -50,13 +50,29 @@ class ConsoleProgress : public Progress {
     // An import of the file `path` begins: the bets it reads are shown as the share of the
     // bets the file's size holds.
     void expectImport(const std::string& path);
+    // show() for an import of `path` that begins now.
+    void showImport(const std::string& path) {
+        show();
+        expectImport(path);
+    }
     void setImported(int32_t count) override;
+    void setPhase(const char* name) override {
+        finishImport();
+        Progress::setPhase(name);
+    }
     // Ends the shown progress's line.
     void endShown() {
+        finishImport();
         if (printer_) printer_->end();
     }
 
   private:
+    // An import under way has read its whole file once the next phase begins.
+    void finishImport() {
+        if (expectedBets_ == 0) return;
+        expectedBets_ = 0;
+        setPercent(100);
+    }
     // Converted only below the limit, where the clock's count cannot overflow.
     static std::chrono::steady_clock::time_point deadlineAfter(double seconds) {
         if (!(seconds < kUnlimitedSeconds)) return std::chrono::steady_clock::time_point::max();

@@ -57,10 +57,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     AppState listState;
     Session list(listState);
     ConsoleProgress progress;
-    if (line.has("--progress")) {
-        progress.show();
-        progress.expectImport(line.file());
-    }
+    if (line.has("--progress")) progress.showImport(line.file());
     if (!importAsciiBets(list, line.file(), displayName(line.file()), progress, notifier))
         return kExitError;
 

@@ -45,10 +45,7 @@ int runOwnSystemCommand(const std::vector<std::string>& args) {
     if (!loadCommandBase(session, *line.value("--base"), false, notifier)) return kExitError;
 
     LoadedSystem system;
-    if (line.has("--progress")) {
-        progress.show();
-        progress.expectImport(line.file());
-    }
+    if (line.has("--progress")) progress.showImport(line.file());
     const bool loaded = loadOwnSystem(state, system, line.file(), progress, notifier);
     progress.endShown();
     if (!loaded) return kExitError;

@@ -106,6 +106,22 @@ TEST_F(CliInterrupt, ProgressGoesToStandardErrorAsLinesOfPhaseAndPercent) {
     EXPECT_EQ(quiet.out, r.out);
 }
 
+TEST_F(CliInterrupt, TheCommandsThatReadAListShowItsImport) {
+    const std::string fixtures = std::string(GALOPEX_FIXTURES_DIR) + "/";
+    const std::string out = (dir / "salida.txt").string();
+    for (const std::string& command :
+         {"scrutiny '" + fixtures + "scrutiny_bets.txt' --winning 010203040506 --report '" + out +
+              "'",
+          "analysis '" + fixtures + "analysis_bets.txt' --report '" + out + "'",
+          "own-system '" + fixtures + "ownsystem_system.txt' --base '" + fixtures +
+              "ownsystem_base.xml' --output '" + out + "'"}) {
+        test::CliResult r = test::runCli(command + " --progress");
+        EXPECT_EQ(r.status, 0) << command << "\n" << r.err;
+        EXPECT_TRUE(r.err.starts_with("Importando apuestas 0 %\n")) << command << "\n" << r.err;
+        EXPECT_NE(r.err.find("Importando apuestas 100 %\n"), std::string::npos) << command;
+    }
+}
+
 TEST_F(CliInterrupt, TheFirstCtrlCStopsTheGuaranteesWithoutAReport) {
     BackgroundCli cli(dir, {"guarantees", kFourteenBets, "--base", kEveryHorse, "--report", report,
                             "--progress"});
