@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "guarantees/GuaranteeCalculation.h"
 #include "guarantees/GuaranteeUniverse.h"
+#include "guarantees/ListAgreement.h"
 
 using namespace galopex;
 
@@ -65,8 +66,30 @@ void BM_ConditionedMillionAgainst5000(benchmark::State& bench) {
     runGuarantees(bench, UniverseKind::Conditioned, 10);
 }
 
+// Only the count tables of a list of four million bets over all 20 horses: the stage that must
+// report progress and see a stop while it works.
+void BM_PreparingFourMillionBets(benchmark::State& bench) {
+    constexpr int32_t kBets = 4000000;
+    BetList list;
+    list.allocate(kBets);
+    uint64_t seed = 7;
+    for (int32_t k = 1; k <= kBets; ++k)
+        for (int p = 1; p <= kPositions; ++p) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            list.at(k, p) = static_cast<uint8_t>((seed >> 33) % kHorses + 1);
+        }
+    Progress progress;
+    for (auto _ : bench) {
+        ListAgreement agreement(list, kBets, kPositions, kPositions - 4);
+        benchmark::DoNotOptimize(agreement.build(progress));
+    }
+    bench.counters["bets/s"] =
+        benchmark::Counter(kBets, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PreparingFourMillionBets)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TotalMillionAgainst5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalMillionAgainst5000Over20Horses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConditionedMillionAgainst5000)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,11 @@ namespace galopex {
 
 int32_t importListToCheck(Session& session, const std::string& path, Notifier& notifier) {
     Progress progress;
+    return importListToCheck(session, path, progress, notifier);
+}
+
+int32_t importListToCheck(Session& session, const std::string& path, Progress& progress,
+                          Notifier& notifier) {
     std::string displayName = std::filesystem::path(path).filename().string();
     // A failed import has already told the user why.
     if (!importAsciiBets(session, path, displayName, progress, notifier)) return 0;

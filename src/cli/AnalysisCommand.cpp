@@ -9,6 +9,7 @@
 #include "checking/PercentText.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/Usage.h"
 #include "core/DecimalSeparator.h"
 #include "core/Session.h"
@@ -17,7 +18,8 @@
 namespace galopex {
 
 int runAnalysisCommand(const std::vector<std::string>& args) {
-    CommandLine line("analysis", "el fichero de apuestas", {"--report"}, {"--percent"});
+    CommandLine line("analysis", "el fichero de apuestas", {"--report"},
+                     {"--percent", "--progress"});
     if (!line.read(args)) return kExitUsage;
     const std::string path = line.value("--report").value_or(reportPath(kAnalysisReportName));
     if (line.overwritesAnInput(path, {line.file()})) return kExitUsage;
@@ -25,7 +27,10 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     AppState state;
     Session session(state);
     ConsoleNotifier notifier;
-    int32_t betCount = importListToCheck(session, line.file(), notifier);
+    ConsoleProgress progress;
+    if (line.has("--progress")) progress.showImport(line.file());
+    int32_t betCount = importListToCheck(session, line.file(), progress, notifier);
+    progress.endShown();
     if (betCount == 0) return kExitError;
 
     for (const std::string& line : PairCounts(state.finalBets, betCount).lines())

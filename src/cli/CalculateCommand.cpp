@@ -1,5 +1,6 @@
 #include "cli/CalculateCommand.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "cli/ConsoleProgress.h"
 #include "cli/StopLimits.h"
 #include "cli/Usage.h"
+#include "cli/UserInterrupt.h"
 #include "core/WholeNumber.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/bets/BetLines.h"
@@ -31,7 +33,7 @@ void printCounters(const Session& session, int64_t cycles) {
 
 // A run that reduces nothing goes from the forecast straight to the file: no list is made.
 int calculateDirectly(Session& session, Progress& progress, Notifier& notifier,
-                      const std::string& output) {
+                      const std::string& output, const std::function<void()>& endShown) {
     // The cycle and time limits are the cycles' own, and this run has none.
     progress.startPhase();
     DirectBets bets(session, progress);
@@ -39,6 +41,7 @@ int calculateDirectly(Session& session, Progress& progress, Notifier& notifier,
     std::string error;
     const bool written = streamBetSource([&bets](BetList& block) { return bets.next(block); },
                                          output, progress, lines, error);
+    endShown();
     if (!bets.finish(notifier)) return kExitError;
     if (!written) {
         if (!error.empty()) notifier.error(saveFailureMessage(error));
@@ -52,7 +55,8 @@ int calculateDirectly(Session& session, Progress& progress, Notifier& notifier,
 
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
-                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"});
+                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"},
+                     {"--progress"});
     if (!line.read(args, {"--output"})) return kExitUsage;
     const std::string stopBy = line.value("--stop-by").value_or("percentage");
     if (stopBy != "percentage" && stopBy != "columns")
@@ -72,20 +76,31 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     // A failed import leaves nothing imported; the calculation then says there is nothing.
     // The import gets a progress of its own: the run's cycle and time limits are not for it.
     if (import) {
-        Progress importProgress;
+        ConsoleProgress importProgress;
+        if (line.has("--progress")) importProgress.showImport(*import);
         importAsciiBets(session, *import, displayName(*import), importProgress, notifier);
     }
 
     Calculation calculation(session, progress, notifier);
     std::optional<ReductionSettings> settings = calculation.prepare();
     if (!settings) return kExitError;
-    if (limits.optimizeSeconds > 0) {
-        settings->optimize = true;
-        settings->optimizeSeconds = limits.optimizeSeconds;
+    if (limits.optimizeSeconds) {
+        settings->optimize = *limits.optimizeSeconds > 0;
+        settings->optimizeSeconds = *limits.optimizeSeconds;
     }
+    if (line.has("--progress")) progress.show();
+    // Ctrl+C ends the run as "Detener" does: what it has found is written all the same.
+    UserInterrupt interrupt(progress);
+    const auto endShown = [&] {
+        progress.endShown();
+        if (interrupt.happened()) std::cerr << UserInterrupt::kStoppedMessage << '\n';
+    };
+    // Here the run is the writing: a stop leaves no file, as there is no best list.
     if (DirectBets::suits(session, *settings))
-        return calculateDirectly(session, progress, notifier, output);
-    if (!calculation.execute(*settings)) return kExitError;
+        return calculateDirectly(session, progress, notifier, output, endShown);
+    const bool ran = calculation.execute(*settings);
+    endShown();
+    if (!ran) return kExitError;
     // Only the final list is written from here on: the rest goes before the lines are made.
     state.releaseWorkingLists();
 

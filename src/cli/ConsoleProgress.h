@@ -2,19 +2,31 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "cli/ProgressPrinter.h"
 #include "cli/StopLimits.h"
 #include "core/Progress.h"
 
 namespace galopex {
 
-// Stops the cycles of a run after a number of completed cycles or a number of seconds,
-// whichever comes first.
+// The progress of a command: stops the cycles of a run after a number of completed cycles or a
+// number of seconds, whichever comes first, and with --progress shows every percentage on
+// standard error.
 class ConsoleProgress : public Progress {
   public:
+    // The name of the phase an import reports.
+    static constexpr const char* kImporting = "Importando apuestas";
+
+    // No limit at all.
+    ConsoleProgress() : ConsoleProgress(0, kUnlimitedSeconds) {}
     // `seconds` of kUnlimitedSeconds or more set no time limit.
     ConsoleProgress(int64_t cycleLimit, double seconds)
         : cycleLimit_(cycleLimit), deadline_(deadlineAfter(seconds)) {}
+
+    // Shows the progress from now on, on standard error.
+    void show();
 
     bool stopRequested() override {
         if (Progress::stopRequested()) return true;
@@ -31,8 +43,36 @@ class ConsoleProgress : public Progress {
         Progress::cycleCompleted(cycles);
         if (cycleLimit_ > 0 && cycles >= cycleLimit_) requestStop();
     }
+    void setPercent(int percent) override {
+        Progress::setPercent(percent);
+        if (printer_) printer_->show(phase(), percent);
+    }
+    // An import of the file `path` begins: the bets it reads are shown as the share of the
+    // bets the file's size holds.
+    void expectImport(const std::string& path);
+    // show() for an import of `path` that begins now.
+    void showImport(const std::string& path) {
+        show();
+        expectImport(path);
+    }
+    void setImported(int32_t count) override;
+    void setPhase(const char* name) override {
+        finishImport();
+        Progress::setPhase(name);
+    }
+    // Ends the shown progress's line.
+    void endShown() {
+        finishImport();
+        if (printer_) printer_->end();
+    }
 
   private:
+    // An import under way has read its whole file once the next phase begins.
+    void finishImport() {
+        if (expectedBets_ == 0) return;
+        expectedBets_ = 0;
+        setPercent(100);
+    }
     // Converted only below the limit, where the clock's count cannot overflow.
     static std::chrono::steady_clock::time_point deadlineAfter(double seconds) {
         if (!(seconds < kUnlimitedSeconds)) return std::chrono::steady_clock::time_point::max();
@@ -43,6 +83,8 @@ class ConsoleProgress : public Progress {
 
     int64_t cycleLimit_;
     std::chrono::steady_clock::time_point deadline_;
+    std::unique_ptr<ProgressPrinter> printer_;
+    int64_t expectedBets_ = 0;
 };
 
 }  // namespace galopex

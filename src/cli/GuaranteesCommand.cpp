@@ -6,10 +6,11 @@
 #include "cli/CommandBase.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/Usage.h"
+#include "cli/UserInterrupt.h"
 #include "core/DecimalSeparator.h"
 #include "core/FinalListCheck.h"
-#include "core/Progress.h"
 #include "core/Session.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/reports/ReportFile.h"
@@ -35,7 +36,8 @@ void printSummary(const std::string& summary) {
 }  // namespace
 
 int runGuaranteesCommand(const std::vector<std::string>& args) {
-    CommandLine line("guarantees", "el fichero de apuestas", {"--base", "--universe", "--report"});
+    CommandLine line("guarantees", "el fichero de apuestas", {"--base", "--universe", "--report"},
+                     {"--progress"});
     if (!line.read(args, {"--base"})) return kExitUsage;
     const std::string universeName = line.value("--universe").value_or("total");
     if (universeName != "total" && universeName != "conditioned")
@@ -54,7 +56,8 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     // forecast stays the universe.
     AppState listState;
     Session list(listState);
-    Progress progress;
+    ConsoleProgress progress;
+    if (line.has("--progress")) progress.showImport(line.file());
     if (!importAsciiBets(list, line.file(), displayName(line.file()), progress, notifier))
         return kExitError;
 
@@ -69,7 +72,17 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     GuaranteeCalculation calculation(universe, listState.finalBets, list.reductionShown,
                                      comparedPositions(base), progress);
     GuaranteeStats stats;
-    calculation.run(stats);
+    {
+        // Ctrl+C stops the run as "Detener" does: figures of part of the universe would read as
+        // guarantees of the whole, so no report is written.
+        UserInterrupt interrupt(progress);
+        const bool completed = calculation.run(stats);
+        progress.endShown();
+        if (!completed) {
+            std::cerr << UserInterrupt::kStoppedMessage << '\n';
+            return kExitError;
+        }
+    }
     GuaranteeDisplay display(userDecimalSeparator());
     display.showResults(stats);
 

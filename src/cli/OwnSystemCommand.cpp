@@ -7,8 +7,8 @@
 #include "cli/CommandBase.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/Usage.h"
-#include "core/Progress.h"
 #include "core/Session.h"
 #include "files/bets/BetLines.h"
 #include "ownsystems/LoadedSystem.h"
@@ -31,7 +31,8 @@ bool generate(AppState& state, const LoadedSystem& system, const ForecastGrid& g
 }  // namespace
 
 int runOwnSystemCommand(const std::vector<std::string>& args) {
-    CommandLine line("own-system", "el fichero del sistema", {"--base", "--output"});
+    CommandLine line("own-system", "el fichero del sistema", {"--base", "--output"},
+                     {"--progress"});
     if (!line.read(args, {"--base", "--output"})) return kExitUsage;
     if (line.overwritesAnInput(*line.value("--output"), {line.file(), line.value("--base")}))
         return kExitUsage;
@@ -39,12 +40,15 @@ int runOwnSystemCommand(const std::vector<std::string>& args) {
     AppState state;
     Session session(state);
     ConsoleNotifier notifier;
-    Progress progress;
+    ConsoleProgress progress;
 
     if (!loadCommandBase(session, *line.value("--base"), false, notifier)) return kExitError;
 
     LoadedSystem system;
-    if (!loadOwnSystem(state, system, line.file(), progress, notifier)) return kExitError;
+    if (line.has("--progress")) progress.showImport(line.file());
+    const bool loaded = loadOwnSystem(state, system, line.file(), progress, notifier);
+    progress.endShown();
+    if (!loaded) return kExitError;
     std::cout << "Apuestas cargadas : " << system.count << '\n'
               << "Tipo Sistema cargado : " << shapeText(system.shape) << ' '
               << sortedShapeText(system.shape) << '\n';

@@ -9,6 +9,7 @@
 #include "checking/ScrutinyResult.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/Usage.h"
 #include "core/Session.h"
 #include "files/reports/ReportFile.h"
@@ -16,7 +17,8 @@
 namespace galopex {
 
 int runScrutinyCommand(const std::vector<std::string>& args) {
-    CommandLine line("scrutiny", "el fichero de apuestas", {"--winning", "--report"});
+    CommandLine line("scrutiny", "el fichero de apuestas", {"--winning", "--report"},
+                     {"--progress"});
     if (!line.read(args, {"--winning"})) return kExitUsage;
     std::string problem;
     std::optional<WinningColumn> winning = parseWinningColumn(*line.value("--winning"), problem);
@@ -27,7 +29,10 @@ int runScrutinyCommand(const std::vector<std::string>& args) {
     AppState state;
     Session session(state);
     ConsoleNotifier notifier;
-    int32_t betCount = importListToCheck(session, line.file(), notifier);
+    ConsoleProgress progress;
+    if (line.has("--progress")) progress.showImport(line.file());
+    int32_t betCount = importListToCheck(session, line.file(), progress, notifier);
+    progress.endShown();
     if (betCount == 0) return kExitError;
 
     state.winningColumn = *winning;

@@ -47,6 +47,11 @@ std::optional<double> parseSeconds(std::string_view text) {
     return std::isfinite(seconds) ? std::min(seconds, kUnlimitedSeconds) : kUnlimitedSeconds;
 }
 
+std::optional<double> parseOptimizeSeconds(std::string_view text) {
+    if (isDecimalNumber(text) && std::strtod(std::string(text).c_str(), nullptr) == 0) return 0.0;
+    return parseSeconds(text);
+}
+
 bool readStopLimits(const CommandLine& line, StopLimits& limits) {
     if (std::optional<std::string> v = line.value("--cycles")) {
         std::optional<int64_t> n = parseWholeNumber(*v);
@@ -65,9 +70,9 @@ bool readStopLimits(const CommandLine& line, StopLimits& limits) {
         limits.seconds = *s;
     }
     if (std::optional<std::string> v = line.value("--optimize")) {
-        std::optional<double> s = parseSeconds(*v);
+        std::optional<double> s = parseOptimizeSeconds(*v);
         if (!s) {
-            line.usageError("--optimize necesita un número decimal de segundos mayor que 0");
+            line.usageError("--optimize necesita un número decimal de segundos (0: sin acortar)");
             return false;
         }
         limits.optimizeSeconds = *s;

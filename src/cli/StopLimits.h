@@ -16,13 +16,18 @@ constexpr double kUnlimitedSeconds = 1e9;
 struct StopLimits {
     int64_t cycles = 0;
     double seconds = 10.0;
-    // Seconds of list shortening after the cycles (--optimize); 0: as the base says.
-    double optimizeSeconds = 0;
+    // Seconds of list shortening after the cycles (--optimize); 0: no shortening; none: as the
+    // base says.
+    std::optional<double> optimizeSeconds;
 };
 
 // A number of seconds written in decimal ("10", "2.5", "1e3"), greater than 0. Infinity, NaN
 // and hexadecimal numbers are refused; a value too large to hold becomes kUnlimitedSeconds.
 std::optional<double> parseSeconds(std::string_view text);
+
+// The value of --optimize: a number of seconds as parseSeconds() takes it, or zero, written in
+// the same decimal way ("0", "0.0").
+std::optional<double> parseOptimizeSeconds(std::string_view text);
 
 // Reads --cycles, --seconds and --optimize of `line` into `limits`; false after a usage error.
 bool readStopLimits(const CommandLine& line, StopLimits& limits);

@@ -11,7 +11,7 @@ namespace {
 const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
     {"calculate",
      "  calculate BASE.xml [--import APUESTAS.txt] [--stop-by percentage|columns]\n"
-     "            [--cycles N] [--seconds S] [--optimize S] --output SALIDA.txt\n"
+     "            [--cycles N] [--seconds S] [--optimize S] [--progress] --output SALIDA.txt\n"
      "      Carga la BASE, desarrolla, condiciona y reduce como \"&CALCULAR\" y escribe\n"
      "      las apuestas finales en formato ASCII (010203040506 por línea).\n"
      "      --import       toma como base las apuestas del fichero (Base desde fichero)\n"
@@ -19,22 +19,24 @@ const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
      "      --cycles N     detiene la reducción al completar N ciclos\n"
      "      --seconds S    detiene la reducción a los S segundos (por defecto 10)\n"
      "      --optimize S   tras los ciclos, acorta la lista durante S segundos (como\n"
-     "                     \"Optimizar\"; sin la opción, lo que diga la BASE)\n"
+     "                     \"Optimizar\"; 0: sin optimizar; sin la opción, lo que diga\n"
+     "                     la BASE)\n"
+     "      --progress     muestra el avance en la salida de errores\n"
      "      --output F     fichero de apuestas que se escribe\n"},
     {"scrutiny",
-     "  scrutiny APUESTAS.txt --winning 010203040506 [--report FICHERO]\n"
+     "  scrutiny APUESTAS.txt --winning 010203040506 [--report FICHERO] [--progress]\n"
      "      Escruta las apuestas del fichero contra la columna ganadora (12 cifras, de 01\n"
      "      a 20 por carrera), muestra los premios y escribe el informe de apuestas\n"
      "      premiadas (por defecto GALOPEX_PREMIOS.txt en la carpeta del programa).\n"},
     {"analysis",
-     "  analysis APUESTAS.txt [--percent] [--report FICHERO]\n"
+     "  analysis APUESTAS.txt [--percent] [--report FICHERO] [--progress]\n"
      "      Cuenta los caballos de cada carrera en las apuestas del fichero, muestra las\n"
      "      gemelas con sus apariciones y escribe el informe de análisis (por defecto\n"
      "      GALOPEX_ANALISIS.txt). Con --percent el informe lleva porcentajes con el\n"
      "      separador decimal de la configuración regional.\n"},
     {"guarantees",
      "  guarantees APUESTAS.txt --base BASE.xml [--universe total|conditioned]\n"
-     "             [--report INFORME.txt]\n"
+     "             [--report INFORME.txt] [--progress]\n"
      "      Calcula las garantías de las apuestas sobre el sistema TOTAL (por defecto) o\n"
      "      CONDICIONADO de la BASE, muestra el resumen y escribe el informe tabulado\n"
      "      (por defecto GALOPEX_GARANTIAS.txt en la carpeta del programa).\n"},
@@ -44,7 +46,7 @@ const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
      "      fichero\" y el botón \"Ascii\") y escribe el resumen GALOPEX_RESUMEN.txt\n"
      "      (o FICHERO).\n"},
     {"own-system",
-     "  own-system SISTEMA.txt --base BASE.xml --output SALIDA.txt\n"
+     "  own-system SISTEMA.txt --base BASE.xml --output SALIDA.txt [--progress]\n"
      "      Traslada el sistema propio a los caballos marcados en la BASE y escribe las\n"
      "      apuestas generadas en formato ASCII.\n"},
     {"coupons",
@@ -69,6 +71,9 @@ const char* kNotes =
     "\n"
     "Un nombre de fichero que empieza por \"-\" va tras \"--\"; --help, en cualquier lugar,\n"
     "muestra la ayuda de la orden.\n"
+    "--progress muestra el avance: en un terminal una barra; si no, una línea \"tramo NN %\"\n"
+    "cada vez que crece el porcentaje. En calculate y guarantees el primer Ctrl+C detiene el\n"
+    "proceso como \"Detener\"; el segundo termina en el acto.\n"
     "Estado de salida: 0 correcto, 1 error, 2 uso incorrecto.\n";
 
 }  // namespace

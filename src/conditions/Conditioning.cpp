@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Progress.h"
+#include "core/WorkMeter.h"
+
 namespace galopex {
 
 Conditioning::Conditioning(const ConditionSet& conditions, bool reduceColocado)
@@ -107,10 +110,13 @@ Verdict Conditioning::judge(const uint8_t* bet) {
     return Verdict::Passes;
 }
 
-int32_t conditionBets(AppState& state, bool reduceColocado) {
+int32_t conditionBets(AppState& state, bool reduceColocado, Progress* progress) {
     Conditioning conditioning(state.conditions, reduceColocado);
     std::array<int32_t, 5> eliminated{};
+    Progress unseen;
+    WorkMeter meter(progress ? *progress : unseen, state.totalDev);
     for (int64_t k = 1; k <= state.totalDev; ++k) {
+        meter.advance();
         uint16_t& flag = state.passFlags[static_cast<size_t>(k)];
         if (flag != 0) continue;
         Verdict v = conditioning.judge(state.bets.row(k));
@@ -118,6 +124,7 @@ int32_t conditionBets(AppState& state, bool reduceColocado) {
         flag = 1;
         ++eliminated[static_cast<size_t>(v)];
     }
+    meter.complete();
     state.groupsDiscarded = eliminated[static_cast<size_t>(Verdict::Groups)];
     state.twinsDiscarded = eliminated[static_cast<size_t>(Verdict::Twins)];
     state.ratingsDiscarded = eliminated[static_cast<size_t>(Verdict::Ratings)];

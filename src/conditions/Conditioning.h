@@ -56,8 +56,11 @@ class Conditioning {
     uint32_t prefix_ = 0xFFFFFFFFu;
 };
 
+class Progress;
+
 // Marks in passFlags every still-passing bet of `bets` that breaks a condition, sets the three
-// discard counters and returns the number eliminated.
-int32_t conditionBets(AppState& state, bool reduceColocado);
+// discard counters and returns the number eliminated. With `progress`, reports the share of the
+// bets judged (the stop request is not read: a half-conditioned list is no result).
+int32_t conditionBets(AppState& state, bool reduceColocado, Progress* progress = nullptr);
 
 }  // namespace galopex

@@ -32,6 +32,12 @@ class Progress {
 
     // Percentage of the current job (the progress bar).
     virtual void setPercent(int percent) { percent_.store(percent, std::memory_order_relaxed); }
+    // Names the work the percentage measures from now on ("Condicionando"), a text that lives
+    // as long as the program; the bar starts again from 0.
+    virtual void setPhase(const char* name) {
+        phase_.store(name, std::memory_order_relaxed);
+        setPercent(0);
+    }
     // True while the coverage table is built ("Analizando ...").
     virtual void setAnalysing(bool on) { analysing_.store(on, std::memory_order_relaxed); }
     // Completed cycles, announced as each cycle ends.
@@ -48,6 +54,7 @@ class Progress {
     virtual void setImported(int32_t count) { imported_.store(count, std::memory_order_relaxed); }
 
     int percent() const { return percent_.load(std::memory_order_relaxed); }
+    const char* phase() const { return phase_.load(std::memory_order_relaxed); }
     bool analysing() const { return analysing_.load(std::memory_order_relaxed); }
     int64_t cycles() const { return cycles_.load(std::memory_order_relaxed); }
     int32_t bestCount() const { return best_.load(std::memory_order_relaxed); }
@@ -58,6 +65,7 @@ class Progress {
     std::atomic<bool> stop_{false};
     std::atomic<bool> cancelled_{false};
     std::atomic<int> percent_{0};
+    std::atomic<const char*> phase_{""};
     std::atomic<bool> analysing_{false};
     std::atomic<int64_t> cycles_{0};
     std::atomic<int32_t> best_{0};

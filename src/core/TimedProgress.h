@@ -18,6 +18,7 @@ class TimedProgress : public Progress {
 
     bool stopRequested() override;
     void setPercent(int percent) override { run_.setPercent(percent); }
+    void setPhase(const char* name) override { run_.setPhase(name); }
     void setAnalysing(bool on) override { run_.setAnalysing(on); }
     void cycleCompleted(int64_t cycles) override { run_.cycleCompleted(cycles); }
     void setBestCount(int32_t count) override { run_.setBestCount(count); }

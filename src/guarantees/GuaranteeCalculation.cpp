@@ -2,6 +2,7 @@
 
 #include "core/Progress.h"
 #include "core/Session.h"
+#include "core/WorkMeter.h"
 #include "guarantees/GuaranteeUniverse.h"
 
 namespace galopex {
@@ -25,17 +26,26 @@ GuaranteeCalculation::GuaranteeCalculation(GuaranteeUniverse& universe, const Be
     : universe_(universe),
       positions_(positions),
       progress_(progress),
-      agreement_(list, listCount, positions, agreementAt(kLowestLevel, positions), denseLimit) {}
+      denseLimit_(denseLimit),
+      agreement_(list, listCount, positions, agreementAt(kLowestLevel, positions)) {}
 
 bool GuaranteeCalculation::run(GuaranteeStats& stats) {
     stats.reset();
-    progress_.setPercent(0);
-    const int64_t developed = universe_.developedCount();
-    int64_t walked = 0;
+    progress_.setPhase(kPreparing);
+    if (!agreement_.build(progress_, denseLimit_)) return false;
+    progress_.setPhase(kComparing);
+    return compare(stats);
+}
+
+// Each result costs a look-up per set of positions: a thousand of them take a few milliseconds.
+bool GuaranteeCalculation::compare(GuaranteeStats& stats) {
+    constexpr int64_t kResultsPerCheck = 1024;
+    WorkMeter meter(progress_, universe_.developedCount(), kResultsPerCheck);
     Agreements agreeing{};
     LevelCounts atLevel{};
     while (universe_.nextSlice()) {
         for (int64_t k = 1; k <= universe_.sliceRows(); ++k) {
+            if (meter.advance()) return false;
             if (!universe_.isResult(k)) continue;
             agreement_.count(universe_.row(k), agreeing);
             for (int level = kLowestLevel; level <= kTopLevel; ++level)
@@ -43,10 +53,8 @@ bool GuaranteeCalculation::run(GuaranteeStats& stats) {
                     agreeing[static_cast<size_t>(agreementAt(level, positions_))]);
             stats.record(atLevel);
         }
-        walked += universe_.sliceRows();
-        progress_.setPercent(static_cast<int>(walked * 100 / developed));
-        if (walked < developed && progress_.stopRequested()) return false;
     }
+    meter.complete();
     return true;
 }
 

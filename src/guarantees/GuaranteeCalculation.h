@@ -25,15 +25,22 @@ class GuaranteeCalculation {
                          int positions, Progress& progress,
                          int64_t denseLimit = ListAgreement::kDenseCells);
 
-    // Clears the stop request, resets and fills `stats`, reporting the share of the development
-    // walked and checking the stop request after every slice but the last. Returns false when
-    // stopped; `stats` then covers the results examined so far.
+    // The two phases of a run, as the command line names them.
+    static constexpr const char* kPreparing = "Preparando las garantías";
+    static constexpr const char* kComparing = "Calculando garantías";
+
+    // Resets and fills `stats`: first the list's count tables are made, then the development is
+    // walked; each phase reports its share done and checks the stop request every few thousand
+    // steps. Returns false when stopped; `stats` then covers the results examined so far.
     bool run(GuaranteeStats& stats);
 
   private:
+    bool compare(GuaranteeStats& stats);
+
     GuaranteeUniverse& universe_;
     int positions_;
     Progress& progress_;
+    int64_t denseLimit_;
     ListAgreement agreement_;
 };
 

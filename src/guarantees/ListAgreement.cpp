@@ -3,40 +3,60 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/WorkMeter.h"
+
 namespace galopex {
 
-ListAgreement::ListAgreement(const BetList& list, int32_t count, int positions, int fewest,
-                             int64_t denseLimit)
-    : positions_(positions),
+ListAgreement::ListAgreement(const BetList& list, int32_t count, int positions, int fewest)
+    : list_(list),
+      positions_(positions),
       fewest_(fewest),
       count_(static_cast<int32_t>(std::clamp<int64_t>(count, 0, list.capacity()))) {
-    std::array<int64_t, kPositions> horses = indexHorses(list);
-    // A set's combinations are numbered with its lowest position as the most significant digit,
-    // so a set's address follows from the address of the set without that position.
-    cells_[0] = 1;
-    for (unsigned set = 1; set < (1u << positions_); ++set) {
-        cells_[set] = cells_[set & (set - 1)] * horses[static_cast<size_t>(std::countr_zero(set))];
-        size_[set] = std::popcount(set);
-    }
     for (int n = 0; n <= kPositions; ++n) {
         binomial_[n][0] = 1;
         for (int k = 1; k <= n; ++k)
             binomial_[n][k] = binomial_[n - 1][k - 1] + (k < n ? binomial_[n - 1][k] : 0);
     }
-    buildTables(list, denseLimit);
 }
 
-std::array<int64_t, kPositions> ListAgreement::indexHorses(const BetList& list) {
-    std::array<int64_t, kPositions> horses{};
-    for (int p = 0; p < positions_; ++p) {
-        std::array<bool, 256> occurs{};
-        for (int32_t k = 1; k <= count_; ++k) occurs[list.row(k)[p]] = true;
-        int16_t next = 0;
-        for (size_t h = 0; h < occurs.size(); ++h)
-            index_[static_cast<size_t>(p)][h] = occurs[h] ? next++ : -1;
-        horses[static_cast<size_t>(p)] = next;
+bool ListAgreement::build(Progress& progress, int64_t denseLimit) {
+    int64_t keptSets = 0;
+    for (unsigned set = 1; set < (1u << positions_); ++set)
+        keptSets += std::popcount(set) >= fewest_;
+    // One unit per bet to number the horses, then per kept set one for its addresses and the
+    // table's own.
+    WorkMeter meter(progress, int64_t{count_} * (1 + keptSets * (1 + MarginalTable::kUnitsPerBet)));
+    if (!indexHorses(meter)) return false;
+    sizeSets();
+    if (!buildTables(denseLimit, meter)) return false;
+    meter.complete();
+    return true;
+}
+
+bool ListAgreement::indexHorses(WorkMeter& meter) {
+    std::array<std::array<bool, 256>, kPositions> occurs{};
+    for (int32_t k = 1; k <= count_; ++k) {
+        const uint8_t* bet = list_.row(k);
+        for (int p = 0; p < positions_; ++p) occurs[static_cast<size_t>(p)][bet[p]] = true;
+        if (meter.advance()) return false;
     }
-    return horses;
+    for (int p = 0; p < positions_; ++p) {
+        int16_t next = 0;
+        for (size_t h = 0; h < 256; ++h)
+            index_[static_cast<size_t>(p)][h] = occurs[static_cast<size_t>(p)][h] ? next++ : -1;
+        horses_[static_cast<size_t>(p)] = next;
+    }
+    return true;
+}
+
+// A set's combinations are numbered with its lowest position as the most significant digit, so
+// a set's address follows from the address of the set without that position.
+void ListAgreement::sizeSets() {
+    cells_[0] = 1;
+    for (unsigned set = 1; set < (1u << positions_); ++set) {
+        cells_[set] = cells_[set & (set - 1)] * horses_[static_cast<size_t>(std::countr_zero(set))];
+        size_[set] = std::popcount(set);
+    }
 }
 
 int64_t ListAgreement::addressOf(unsigned set, const uint8_t* bet) const {
@@ -50,17 +70,23 @@ int64_t ListAgreement::addressOf(unsigned set, const uint8_t* bet) const {
     return address;
 }
 
-void ListAgreement::buildTables(const BetList& list, int64_t denseLimit) {
-    tables_.resize(1u << positions_);
+bool ListAgreement::buildTables(int64_t denseLimit, WorkMeter& meter) {
+    tables_.assign(1u << positions_, MarginalTable());
+    std::vector<uint32_t> addresses;
+    std::vector<uint32_t> scratch;
     for (unsigned set = 1; set < tables_.size(); ++set) {
         if (size_[set] < fewest_) continue;
-        std::vector<int64_t> addresses(static_cast<size_t>(count_));
-        for (int32_t k = 1; k <= count_; ++k)
-            addresses[static_cast<size_t>(k - 1)] = addressOf(set, list.row(k));
-        tables_[set] = MarginalTable(std::move(addresses), cells_[set], denseLimit);
+        // Addresses stay below 20^6, well within 32 bits.
+        addresses.resize(static_cast<size_t>(count_));
+        for (int32_t k = 1; k <= count_; ++k) {
+            addresses[static_cast<size_t>(k - 1)] =
+                static_cast<uint32_t>(addressOf(set, list_.row(k)));
+            if (meter.advance()) return false;
+        }
+        if (!tables_[set].fill(addresses, scratch, cells_[set], denseLimit, meter)) return false;
     }
+    return true;
 }
-
 void ListAgreement::count(const uint8_t* result, Agreements& agreeing) const {
     unsigned present = 0;  // positions where the result's horse occurs in the list
     std::array<int64_t, kPositions> digit{};

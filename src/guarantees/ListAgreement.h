@@ -10,6 +10,9 @@
 
 namespace galopex {
 
+class Progress;
+class WorkMeter;
+
 // Bets of the list agreeing with a result on exactly a positions, indexed by a = 0..6.
 using Agreements = std::array<int64_t, kPositions + 1>;
 
@@ -27,9 +30,14 @@ class ListAgreement {
     // Tables with more possible combinations than this keep only the ones that occur.
     static constexpr int64_t kDenseCells = int64_t{1} << 20;
 
-    // Takes bets 1..count of `list` (never beyond its rows).
-    ListAgreement(const BetList& list, int32_t count, int positions, int fewest,
-                  int64_t denseLimit = kDenseCells);
+    // Takes bets 1..count of `list` (never beyond its rows), which must outlive it; the
+    // tables are made by build().
+    ListAgreement(const BetList& list, int32_t count, int positions, int fewest);
+
+    // Makes the tables, reporting the share made to `progress` and checking its stop request
+    // all along: on a list of millions this takes a while. False when stopped; count() may be
+    // called only after a build that returned true.
+    bool build(Progress& progress, int64_t denseLimit = kDenseCells);
 
     // Fills agreeing[a] for fewest ≤ a ≤ positions; the other entries are 0.
     void count(const uint8_t* result, Agreements& agreeing) const;
@@ -39,17 +47,20 @@ class ListAgreement {
 
     // The horse's 0-based place among the list's horses at position p (0-based), or −1.
     int index(int p, uint8_t horse) const { return index_[static_cast<size_t>(p)][horse]; }
-    // Numbers the list's horses at each position; returns how many there are.
-    std::array<int64_t, kPositions> indexHorses(const BetList& list);
+    // Numbers the list's horses at each position; false when stopped.
+    bool indexHorses(WorkMeter& meter);
+    void sizeSets();
     int64_t addressOf(unsigned set, const uint8_t* bet) const;
-    void buildTables(const BetList& list, int64_t denseLimit);
+    bool buildTables(int64_t denseLimit, WorkMeter& meter);
 
+    const BetList& list_;
     int positions_;
     int fewest_;
     int32_t count_;
     std::array<std::array<int16_t, 256>, kPositions> index_{};
-    std::array<int64_t, kSets> cells_{};  // possible combinations of each set
-    std::array<int, kSets> size_{};       // positions in each set
+    std::array<int64_t, kPositions> horses_{};  // the list's horses at each position
+    std::array<int64_t, kSets> cells_{};        // possible combinations of each set
+    std::array<int, kSets> size_{};             // positions in each set
     std::array<std::array<int64_t, kPositions + 1>, kPositions + 1> binomial_{};
     std::vector<MarginalTable> tables_;  // by set; empty below `fewest` positions
 };

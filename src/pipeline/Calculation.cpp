@@ -9,6 +9,7 @@
 #include "core/Notifier.h"
 #include "core/Progress.h"
 #include "core/TimedProgress.h"
+#include "core/WorkMeter.h"
 #include "pipeline/CalculationMessages.h"
 #include "pipeline/ColocadoRotation.h"
 #include "pipeline/ScratchDevelopment.h"
@@ -25,6 +26,11 @@ const char* const kColocadoQuestion =
     "¿ Desea continuar de todas formas ?";
 const char* const kNoMemory =
     "ERROR: No hay memoria suficiente para calcular esta combinación. Reduzca el pronóstico.";
+
+const char* const kListing = "Preparando las apuestas";
+const char* const kReducing = "Reduciendo";
+const char* const kShortening = "Optimizando";
+const char* const kHandingOut = "Repartiendo el colocado";
 
 }  // namespace
 
@@ -46,7 +52,7 @@ std::optional<ReductionSettings> Calculation::prepare() {
 }
 
 bool Calculation::execute(const ReductionSettings& settings) {
-    progress_.setPercent(0);
+    progress_.setPhase(kDeveloping);
     cycles_ = 0;
     session_.cyclesText = "0";
     try {
@@ -87,7 +93,8 @@ bool Calculation::developFromScratch() {
     const HorseSelection selection = startScratchDevelopment(session_);
     developForecast(selection, state_.bets);
     state_.resetPassFlags(state_.totalDev);
-    conditionBets(state_, session_.reduceColocado);
+    progress_.setPhase(kConditioning);
+    conditionBets(state_, session_.reduceColocado, &progress_);
     return true;
 }
 
@@ -115,20 +122,25 @@ bool Calculation::developFromFile() {
         }
         if (known) state_.passFlags[static_cast<size_t>(ordinal + 1)] = 0;
     }
-    conditionBets(state_, session_.reduceColocado);
+    progress_.setPhase(kConditioning);
+    conditionBets(state_, session_.reduceColocado, &progress_);
     return true;
 }
 
 void Calculation::fillConditionedBets(int32_t n) {
     const HorseTables& tables = state_.horseTables;
     state_.conditionedBets.allocate(n);
+    progress_.setPhase(kListing);
+    WorkMeter meter(progress_, state_.totalDev);
     int32_t row = 0;
     for (int64_t k = 1; k <= state_.totalDev; ++k) {
+        meter.advance();
         if (state_.passFlags[static_cast<size_t>(k)] != 0) continue;
         const uint8_t* bet = state_.bets.row(k);
         uint8_t* out = state_.conditionedBets.row(++row);
         for (int p = 1; p <= kPositions; ++p) out[p - 1] = tables.indexOf(bet[p - 1], p);
     }
+    meter.complete();
     state_.conditionedCount = n;
 }
 
@@ -140,6 +152,7 @@ void Calculation::reduce(const ReductionSettings& settings) {
     state_.scanOrder.resize(static_cast<size_t>(n) + 1);
     std::iota(state_.scanOrder.begin(), state_.scanOrder.end(), 0);
     session_.cyclesText = "Analizando ...";
+    progress_.setPhase(kReducing);
     ReductionRun run(state_, settings, n / 8, progress_);
     ReductionOutcome outcome = run.run();
     cycles_ = outcome.cycles;
@@ -166,6 +179,7 @@ int32_t Calculation::shorten(const ReductionSettings& settings, int32_t count) {
     // Whatever ended the cycles (their rule, "Detener", a limit of the command line), the
     // shortening gets its own seconds; a stop from now on ends it with the best list so far.
     progress_.startPhase();
+    progress_.setPhase(kShortening);
     TimedProgress timed(progress_, settings.optimizeSeconds);
     const BetList cyclesList = state_.finalBets;
     try {
@@ -197,14 +211,20 @@ void Calculation::toHorseNumbers(BetList& list, int64_t count) const {
 void Calculation::handOutColocado() {
     ColocadoRotation rotation(session_.grid);
     if (rotation.empty()) return;
-    for (int32_t k = 1; k <= session_.reductionShown; ++k) rotation.give(state_.finalBets.row(k));
+    progress_.setPhase(kHandingOut);
+    WorkMeter meter(progress_, session_.reductionShown);
+    for (int32_t k = 1; k <= session_.reductionShown; ++k) {
+        meter.advance();
+        rotation.give(state_.finalBets.row(k));
+    }
+    meter.complete();
 }
 
 void Calculation::finish() {
     std::vector<int32_t>().swap(state_.scanOrder);
     std::vector<int32_t>().swap(state_.coverTable);
     std::vector<int32_t>().swap(state_.savedCoverTable);
-    progress_.setPercent(0);
+    progress_.setPhase("");  // the bar empty, no phase under way
     progress_.requestStop();
 }
 

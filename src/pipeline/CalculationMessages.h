@@ -7,4 +7,8 @@ inline constexpr const char* kAllEliminatedMessage =
     "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones o el "
     "pronóstico";
 
+// The phases a run goes through first, as the command line names them.
+inline constexpr const char* kDeveloping = "Desarrollando";
+inline constexpr const char* kConditioning = "Condicionando";
+
 }  // namespace galopex

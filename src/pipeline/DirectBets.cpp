@@ -25,6 +25,8 @@ DirectBets::DirectBets(Session& session, Progress& progress)
     }
     done_ = session.state().totalDev == 0;
     session.cyclesText = "0";
+    // Development and conditioning go together here: the bar shows them as conditioning.
+    progress_.setPhase(kConditioning);
     progress_.setPercent(0);
 }
 

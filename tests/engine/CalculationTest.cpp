@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RecordingNotifier.h"
 #include "core/Development.h"
@@ -54,6 +58,33 @@ TEST_F(CalculationTest, ColocadoNotReducedIsHandedOutInRotationSkippingTheWinner
     // Rows 1..4 have winners 1, 2, 1, 2.
     EXPECT_EQ(colocados, (std::vector<int>{2, 3, 2, 3}));
     for (int32_t k = 1; k <= 32; ++k) EXPECT_NE(finalBet(k)[4], finalBet(k)[5]);
+}
+
+// Every percentage reported, in order, under the name of its phase.
+class PhaseRecorder : public Progress {
+  public:
+    void setPercent(int percent) override {
+        Progress::setPercent(percent);
+        shown[phase()].push_back(percent);
+    }
+    std::map<std::string, std::vector<int>> shown;
+};
+
+TEST_F(CalculationTest, TheBarMovesThroughConditioningListingAndHandOut) {
+    session.setReduceColocadoChecked(false);
+    for (int p = 1; p <= 5; ++p) mark(p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    mark(6, {1, 2, 3});
+    PhaseRecorder recorder;
+    ASSERT_TRUE(Calculation(session, recorder, notifier).run());
+    ASSERT_EQ(session.reductionShown, 100000);
+    for (const char* phase :
+         {"Condicionando", "Preparando las apuestas", "Repartiendo el colocado"}) {
+        const std::vector<int>& percents = recorder.shown[phase];
+        ASSERT_GE(percents.size(), 3u) << phase;
+        EXPECT_EQ(percents.front(), 0) << phase;
+        EXPECT_EQ(percents.back(), 100) << phase;
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << phase;
+    }
 }
 
 TEST_F(CalculationTest, DirectAtOneHundredKeepsTheConditionedBetsInDevelopmentOrder) {

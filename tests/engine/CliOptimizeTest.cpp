@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,13 +85,27 @@ TEST_F(CliOptimize, TheShortenedListIsNoLongerAndStillCovers) {
 
 TEST_F(CliOptimize, ASecondsValueThatIsNoDecimalNumberIsAUsageError) {
     const std::string output = (dir / "never.txt").string();
-    for (const char* seconds : {"inf", "nan", "0", "-1", "0x10", "", "2s"}) {
+    for (const char* seconds : {"inf", "nan", "-1", "-0", "0x10", "", "2s"}) {
         test::CliResult r = runCli("calculate '" + kBase + "' --optimize \"" + seconds +
                                    "\" --output '" + output + "'");
         EXPECT_EQ(r.status, 2) << seconds << "\n" << r.err;
         EXPECT_NE(r.err.find("--optimize"), std::string::npos) << seconds << "\n" << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// "--optimize 0" is no shortening, whatever the base says: the cycles' list comes out as it is.
+TEST_F(CliOptimize, ZeroSecondsMeansNoShortening) {
+    std::string base = fileBytes(kBase);
+    const std::string end = "</Reduccion>";
+    base.insert(base.find(end), "<Optimizar valor='1' segundos='5' />\n");
+    const std::string optimizing = (dir / "optimizing.xml").string();
+    std::ofstream(optimizing, std::ios::binary) << base;
+    const std::string output = (dir / "zero.txt").string();
+    test::CliResult r =
+        runCli("calculate '" + optimizing + "' --cycles 3 --optimize 0 --output '" + output + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(betLines(fileBytes(output)), calculate("", "plain.txt"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "RecordingNotifier.h"
 #include "core/Progress.h"
@@ -209,25 +210,41 @@ TEST_F(GuaranteeFixture, ListsOf64000BetsOrMoreShowTheirTrueMinimum) {
     EXPECT_EQ(display.cellCaption(2, 2), "70000-70000");
 }
 
-// Asks to stop at the first check.
-class StopAtOnce : public Progress {
+// Asks to stop at the first check made in the phase `stopIn`.
+class StopInPhase : public Progress {
   public:
+    explicit StopInPhase(const char* stopIn) : stopIn_(stopIn) {}
     bool stopRequested() override {
         ++checks;
-        return true;
+        return std::string_view(phase()) == stopIn_;
     }
     int checks = 0;
+
+  private:
+    std::string_view stopIn_;
 };
 
-TEST_F(GuaranteeFixture, AStopEndsTheRunAfterTheSliceUnderWay) {
+TEST_F(GuaranteeFixture, AStopWhileTheTablesAreMadeEndsTheRunBeforeAnyResult) {
     markForecast(true);
     makeList(40);
     GuaranteeUniverse universe(session, UniverseKind::Total);
-    StopAtOnce progress;
+    StopInPhase progress(GuaranteeCalculation::kPreparing);
     GuaranteeStats stats;
     EXPECT_FALSE(GuaranteeCalculation(universe, list, 40, 6, progress).run(stats));
     EXPECT_EQ(progress.checks, 1);
+    EXPECT_EQ(stats.results, 0);
+}
+
+TEST_F(GuaranteeFixture, AStopWhileComparingEndsTheRunWithinAThousandResults) {
+    // 8^6 = 262,144 results: the stop is looked at many times along the way.
+    for (int p = 1; p <= kPositions; ++p) mark(p, {1, 2, 3, 4, 5, 6, 7, 8});
+    makeList(40);
+    GuaranteeUniverse universe(session, UniverseKind::Total);
+    StopInPhase progress(GuaranteeCalculation::kComparing);
+    GuaranteeStats stats;
+    EXPECT_FALSE(GuaranteeCalculation(universe, list, 40, 6, progress).run(stats));
     EXPECT_GT(stats.results, 0);
+    EXPECT_LE(stats.results, 1024);
     EXPECT_LT(stats.results, state.totalDev);
 }
 

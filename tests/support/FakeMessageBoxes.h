@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,17 @@ struct ShownMessage {
 // the queue is empty, as the preselected button would).
 class FakeMessageBoxes : public MessageBoxes {
   public:
-    void error(const std::string& text) override { shown.push_back({"error", "GALOPEX", text}); }
-    void warning(const std::string& text) override {
-        shown.push_back({"warning", "GALOPEX", text});
-    }
+    void error(const std::string& text) override { record({"error", "GALOPEX", text}); }
+    void warning(const std::string& text) override { record({"warning", "GALOPEX", text}); }
     bool ask(const std::string& text) override {
-        shown.push_back({"question", "GALOPEX", text});
+        record({"question", "GALOPEX", text});
         if (answers.empty()) return false;
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
     void information(const std::string& title, const std::string& text) override {
-        shown.push_back({"information", title, text});
+        record({"information", title, text});
     }
 
     std::string last() const { return shown.empty() ? std::string() : shown.back().text; }
@@ -39,6 +38,14 @@ class FakeMessageBoxes : public MessageBoxes {
 
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
+    // Called as each message appears, to look at the window behind it.
+    std::function<void(const ShownMessage&)> whenShown;
+
+  private:
+    void record(const ShownMessage& message) {
+        shown.push_back(message);
+        if (whenShown) whenShown(message);
+    }
 };
 
 }  // namespace galopex::test

@@ -180,8 +180,13 @@ void GroupsDialog::done(int result) {
 void GroupsDialog::showGroup() {
     const int g = groups_.current;
     header_->showPage(g, GroupsFilter::kGroups);
-    for (int r = 1; r <= GroupsFilter::kRaces; ++r)
-        races_[r]->setText(QString::fromStdString(groupHorsesText(groups_, g, r)));
+    // A long list shows its start, and the whole of it as a tool tip.
+    for (int r = 1; r <= GroupsFilter::kRaces; ++r) {
+        const QString horses = QString::fromStdString(groupHorsesText(groups_, g, r));
+        races_[r]->setText(horses);
+        races_[r]->setCursorPosition(0);
+        races_[r]->setToolTip(horses);
+    }
     pairs_->clear();
     for (TwinPair pair : groupTwinPairs(groups_, g))
         pairs_->addItem(QString::fromStdString(twinPairText(pair)));

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,13 +18,15 @@ const QColor NumberChooserDialog::kSelectedText{Qt::white};
 namespace {
 
 constexpr int kCellsPerRow = 8;
+constexpr int kFrameWidth = 1;
+constexpr int kCurrentFrameWidth = 3;
 const char* const kNumberProperty = "chooserNumber";
 
 }  // namespace
 
 NumberChooserDialog::NumberChooserDialog(ChooserSelection& selection, const ChooserRequest& request,
                                          QWidget* parent)
-    : QDialog(parent), choice_(selection, request.lo, request.hi) {
+    : QDialog(parent), choice_(selection, request.lo, request.hi), current_(request.lo) {
     setObjectName(QStringLiteral("frmAciertos"));
     setWindowTitle(QString::fromStdString(request.caption));
     auto* layout = new QVBoxLayout(this);
@@ -34,10 +37,15 @@ NumberChooserDialog::NumberChooserDialog(ChooserSelection& selection, const Choo
     layout->addWidget(buildCells());
     layout->addWidget(buildButtons());
     showSelection();
+    cellsPanel_->setFocus();
 }
 
 QWidget* NumberChooserDialog::buildCells() {
     auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("picAciertos"));
+    panel->setFocusPolicy(Qt::StrongFocus);
+    panel->installEventFilter(this);
+    cellsPanel_ = panel;
     auto* grid = new QGridLayout(panel);
     grid->setSpacing(2);
     QFont fixed(QStringLiteral("Courier New"));
@@ -50,6 +58,7 @@ QWidget* NumberChooserDialog::buildCells() {
         cell->setAlignment(Qt::AlignCenter);
         cell->setFixedSize(34, 24);
         cell->setFrameShape(QFrame::Box);
+        cell->setLineWidth(kFrameWidth);
         cell->setAutoFillBackground(true);
         cell->setEnabled(choice_.active(n));
         cell->setProperty(kNumberProperty, n);
@@ -99,12 +108,56 @@ void NumberChooserDialog::showSelection() {
 }
 
 bool NumberChooserDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cellsPanel_) {
+        if (event->type() == QEvent::KeyPress) return cellsKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn) showCurrentFrame(true);
+        if (event->type() == QEvent::FocusOut) showCurrentFrame(false);
+        return false;
+    }
     if (event->type() != QEvent::MouseButtonPress) return false;
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
     const QVariant number = watched->property(kNumberProperty);
     if (!number.isValid()) return false;
-    if (choice_.toggle(number.toInt())) showSelection();
+    if (choice_.toggle(number.toInt())) {
+        moveCurrent(number.toInt());
+        showSelection();
+    }
     return true;
+}
+
+bool NumberChooserDialog::cellsKey(const QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Left:
+            moveCurrent(current_ - 1);
+            return true;
+        case Qt::Key_Right:
+            moveCurrent(current_ + 1);
+            return true;
+        case Qt::Key_Up:
+            moveCurrent(current_ - kCellsPerRow);
+            return true;
+        case Qt::Key_Down:
+            moveCurrent(current_ + kCellsPerRow);
+            return true;
+        case Qt::Key_Space:
+            if (choice_.toggle(current_)) showSelection();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Stays on the active cells: a move past them changes nothing.
+void NumberChooserDialog::moveCurrent(int n) {
+    if (!choice_.active(n)) return;
+    showCurrentFrame(false);
+    current_ = n;
+    showCurrentFrame(cellsPanel_->hasFocus());
+}
+
+void NumberChooserDialog::showCurrentFrame(bool shown) {
+    if (choice_.active(current_))
+        cells_[current_]->setLineWidth(shown ? kCurrentFrameWidth : kFrameWidth);
 }
 
 }  // namespace galopex

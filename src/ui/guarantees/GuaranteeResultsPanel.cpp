@@ -18,13 +18,20 @@ constexpr int kPercentColumn = 1;
 constexpr int kFirstCellColumn = 2;  // "de 5", the cells of column j = 6
 constexpr int kMatrixColumns = kTopLevel - kLowestLevel + 1;
 
-QLabel* makeFigure(const QString& name, int width) {
+// The widest captions that can occur: every count is at most 20^6, the size of the development.
+const QString kWidestCount = QStringLiteral("64000000");
+const QString kWidestCell = kWidestCount + '-' + kWidestCount;
+const QString kWidestPercent = QStringLiteral("100.000% al 5");
+
+// A sunken figure wide enough for `widest` in its own font, so no caption is ever clipped.
+QLabel* makeFigure(const QString& name, const QString& widest) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
-    label->setMinimumWidth(width);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) +
+                           2 * label->frameWidth() + 8);
     // Empty while a calculation runs: the rows keep their height.
     label->setFixedHeight(24);
     return label;
@@ -83,21 +90,21 @@ void GuaranteeResultsPanel::buildHeader(QGridLayout* grid) {
 }
 
 void GuaranteeResultsPanel::buildLevel(QGridLayout* grid, int row, int level) {
-    counts_[level] = makeFigure(QStringLiteral("lblApu%1").arg(level), 90);
-    percents_[level] = makeFigure(QStringLiteral("lblPor%1").arg(level), 130);
+    counts_[level] = makeFigure(QStringLiteral("lblApu%1").arg(level), kWidestCount);
+    percents_[level] = makeFigure(QStringLiteral("lblPor%1").arg(level), kWidestPercent);
     grid->addWidget(counts_[level], row, kCountColumn);
     grid->addWidget(percents_[level], row, kPercentColumn);
     // Column j sits under its head whatever the row, so the rows step in from the left.
     for (int j = kTopLevel; j >= kLowestLevel; --j) {
-        cells_[level][j] = makeFigure(QStringLiteral("lblde%1_%2").arg(level).arg(j), 80);
+        cells_[level][j] = makeFigure(QStringLiteral("lblde%1_%2").arg(level).arg(j), kWidestCell);
         grid->addWidget(cells_[level][j], row, kFirstCellColumn + kTopLevel - j);
         cells_[level][j]->setVisible(j <= level);
     }
 }
 
 void GuaranteeResultsPanel::buildResidue(QGridLayout* grid, int row) {
-    residueCount_ = makeFigure(QStringLiteral("lblApuSIN"), 90);
-    residuePercent_ = makeFigure(QStringLiteral("lblPorSIN"), 130);
+    residueCount_ = makeFigure(QStringLiteral("lblApuSIN"), kWidestCount);
+    residuePercent_ = makeFigure(QStringLiteral("lblPorSIN"), kWidestPercent);
     grid->addWidget(residueCount_, row, kCountColumn);
     grid->addWidget(residuePercent_, row, kPercentColumn, 1, 3);
 }

@@ -16,6 +16,7 @@
 #include "ui/guarantees/GuaranteeResultsPanel.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/DimmedIcon.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -47,9 +48,13 @@ GuaranteesWindow::GuaranteesWindow(Session& model, MessageBoxes& boxes, Document
     setWindowTitle(QStringLiteral("Cálculo de Garantías y de Porcentajes"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildOptions());
-    layout->addWidget(buildProgress());
+    // The progress panel lies over the results, which are empty while it shows: the window
+    // keeps its size and its buttons stay where they are.
+    auto* middle = new QGridLayout;
     results_ = new GuaranteeResultsPanel;
-    layout->addWidget(results_, 1);
+    middle->addWidget(results_, 0, 0);
+    middle->addWidget(buildProgress(), 0, 0, Qt::AlignCenter);
+    layout->addLayout(middle, 1);
     layout->addWidget(buildCommands());
     connect(&worker_, &JobWorker::progressed, this,
             [this](const Progress& progress) { progressBar_->showPercent(progress.percent()); });
@@ -88,6 +93,7 @@ QWidget* GuaranteesWindow::buildProgress() {
     running_ = new QFrame;
     running_->setObjectName(QStringLiteral("picVentanaGarantias"));
     static_cast<QFrame*>(running_)->setFrameShape(QFrame::StyledPanel);
+    running_->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(running_);
     auto* column = new QVBoxLayout;
     auto* title = new QLabel(QStringLiteral("Calculando garantías y porcentajes ..."));
@@ -119,8 +125,9 @@ QWidget* GuaranteesWindow::buildCommands() {
     report_ = new QToolButton;
     report_->setObjectName(QStringLiteral("cmdVerInformeTabulado"));
     report_->setToolTip(QStringLiteral("Ver informe de garantías en el Bloc de Notas"));
-    report_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     report_->setIconSize(QSize(24, 24));
+    report_->setIcon(withDimmedLook(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                    report_->iconSize()));
     back_ = new QPushButton(QStringLiteral("&Volver"));
     back_->setObjectName(QStringLiteral("cmdVolver"));
     row->addWidget(current, 1);
@@ -161,14 +168,27 @@ void GuaranteesWindow::setRunning(bool running) {
 void GuaranteesWindow::calculate() {
     if (worker_.running()) return;
     setRunning(true);
+    struct Outcome {
+        bool completed = false;
+        GuaranteeStats stats;
+    };
     const UniverseKind kind = universe_;
-    worker_.start([this, kind](Progress& progress, Notifier&) {
-        const AppState& state = model_.state();
-        GuaranteeUniverse universe(model_, kind);
-        GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount, positions_,
-                                         progress);
-        completed_ = calculation.run(stats_);
-    });
+    worker_.start(
+        [this, kind](Progress& progress, Notifier&) {
+            const AppState& state = model_.state();
+            GuaranteeUniverse universe(model_, kind);
+            GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount,
+                                             positions_, progress);
+            Outcome outcome;
+            outcome.completed = calculation.run(outcome.stats);
+            return outcome;
+        },
+        [this](Outcome outcome) {
+            stats_ = outcome.stats;
+            // A stopped run covered only part of the universe: its figures would read as
+            // guarantees of the whole, so only the stop message stays.
+            if (outcome.completed) display_.showResults(stats_);
+        });
 }
 
 void GuaranteesWindow::stop() {
@@ -177,11 +197,8 @@ void GuaranteesWindow::stop() {
     results_->showDisplay(display_);
 }
 
-// A stopped run covered only part of the universe: its figures would read as guarantees of
-// the whole, so only the stop message stays.
 void GuaranteesWindow::finishCalculation() {
     setRunning(false);
-    if (completed_) display_.showResults(stats_);
     results_->showDisplay(display_);
 }
 

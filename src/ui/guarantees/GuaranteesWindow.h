@@ -60,8 +60,6 @@ class GuaranteesWindow : public QDialog {
     UniverseKind universe_ = UniverseKind::Total;
     GuaranteeStats stats_;
     GuaranteeDisplay display_;
-    // Written by the job, read once the worker has ended it.
-    bool completed_ = false;
     JobWorker worker_;
 
     QWidget* options_ = nullptr;

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ui/widgets/DimmedIcon.h"
+
 namespace galopex {
 
 namespace {
@@ -54,13 +56,15 @@ void CommandsPanel::addPictureButtons() {
     auto* help = new QToolButton;
     help->setObjectName(QStringLiteral("cmdAyuda"));
     help->setToolTip(QStringLiteral("Ayuda del programa"));
-    help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     help->setIconSize(QSize(28, 28));
+    help->setIcon(
+        withDimmedLook(style()->standardIcon(QStyle::SP_MessageBoxQuestion), help->iconSize()));
     auto* about = new QToolButton;
     about->setObjectName(QStringLiteral("imgAcercade"));
     about->setToolTip(QStringLiteral("Acerca de ..."));
-    about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     about->setIconSize(QSize(28, 28));
+    about->setIcon(
+        withDimmedLook(style()->standardIcon(QStyle::SP_MessageBoxInformation), about->iconSize()));
     layout()->addWidget(help);
     layout()->addWidget(about);
     connect(help, &QToolButton::clicked, this, &CommandsPanel::helpClicked);

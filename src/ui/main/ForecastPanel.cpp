@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/Session.h"
+#include "ui/widgets/DimmedIcon.h"
 #include "ui/widgets/ForecastGridWidget.h"
 #include "ui/widgets/KeepPlaceWhenHidden.h"
 
@@ -30,7 +31,7 @@ QToolButton* makeTool(const char* name, const QString& tip, QStyle::StandardPixm
     auto* tool = new QToolButton;
     tool->setObjectName(QString::fromLatin1(name));
     tool->setToolTip(tip);
-    tool->setIcon(styled->style()->standardIcon(icon));
+    tool->setIcon(withDimmedLook(styled->style()->standardIcon(icon), tool->iconSize()));
     tool->setText(text);
     tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return tool;

@@ -55,7 +55,7 @@ OwnSystemsWindow::OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChoo
     connect(worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
         loadedCount_->setText(QString::number(progress.imported()));
     });
-    connect(worker_, &JobWorker::finished, this, &OwnSystemsWindow::showLoaded);
+    connect(worker_, &JobWorker::finished, this, [this] { setEnabled(true); });
     showGrid();
 }
 
@@ -162,15 +162,26 @@ void OwnSystemsWindow::loadSystem() {
     shape_->clear();
     sortedShape_->clear();
     setEnabled(false);
-    worker_->start([this, path, &state](Progress& progress, Notifier& notifier) {
-        loadOwnSystem(state, system_, path, progress, notifier);
-    });
+    // The labels tell what was loaded before any warning of the load is shown.
+    worker_->start(
+        [path, &state](Progress& progress, Notifier& notifier) {
+            LoadedSystem system;
+            loadOwnSystem(state, system, path, progress, notifier);
+            return system;
+        },
+        [this](LoadedSystem system) {
+            system_ = std::move(system);
+            showLoaded();
+        });
 }
 
+// A failed load leaves no name of an earlier file beside its count of 0.
 void OwnSystemsWindow::showLoaded() {
-    setEnabled(true);
     loadedCount_->setText(QString::number(system_.count));
-    if (!system_.loaded) return;
+    if (!system_.loaded) {
+        fileBox_->clear();
+        return;
+    }
     fileBox_->setText(QString::fromStdString(fileName_));
     shape_->setText(QString::fromStdString(shapeText(system_.shape)));
     sortedShape_->setText(QString::fromStdString(sortedShapeText(system_.shape)));

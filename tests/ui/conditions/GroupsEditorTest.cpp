@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +67,8 @@ class GroupsEditorTest : public QObject {
     void aHalfMadeGroupCannotBeLeft();
     void firstAndLastGroupsOfferOneDirection();
     void pairsAndRacesAreEditedAndEmptied();
+    void chooserWorksFromTheKeyboard();
+    void raceBoxesShowTheStartOfALongList();
 
   private:
     template <typename T = QWidget>
@@ -311,3 +314,51 @@ void GroupsEditorTest::pairsAndRacesAreEditedAndEmptied() {
 
 QTEST_MAIN(GroupsEditorTest)
 #include "GroupsEditorTest.moc"
+
+void GroupsEditorTest::chooserWorksFromTheKeyboard() {
+    open();
+    bool checked = false;
+    onNextDialog<NumberChooserDialog>([&checked](NumberChooserDialog* chooser) {
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        auto* cells = chooser->findChild<QWidget*>("picAciertos");
+        QCOMPARE(cells->focusPolicy(), Qt::StrongFocus);
+        cells->setFocus();
+        QTRY_VERIFY(cells->hasFocus());
+        auto frame = [chooser](int n) {
+            return chooser->findChild<QLabel*>(cellName(n))->lineWidth();
+        };
+        // The first active cell is current and framed; the arrows stay on the active cells.
+        QCOMPARE(chooser->currentCell(), 1);
+        QVERIFY(frame(1) > frame(2));
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space,
+                            Qt::Key_Left, Qt::Key_Up, Qt::Key_Space})
+            QTest::keyClick(cells, key);
+        QCOMPARE(chooser->currentCell(), 1);
+        QVERIFY(frame(1) > frame(9));
+        QCOMPARE(chooser->findChild<QLabel*>(cellName(10))->palette().color(QPalette::Window),
+                 QColor(128, 128, 128));
+        // Past the last active cell nothing moves.
+        for (int i = 0; i < 40; ++i) QTest::keyClick(cells, Qt::Key_Down);
+        QCOMPARE(chooser->currentCell(), 17);
+        // Tab leaves the cells for the buttons.
+        QTest::keyClick(cells, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chooser->findChild<QWidget*>("cmdTodos"));
+        QCOMPARE(frame(17), frame(16));
+        checked = true;
+        click(chooser, QStringLiteral("cmdVolver"));
+    });
+    press("cmdModificarCarrera_0");
+    QVERIFY(checked);
+    QCOMPARE(boxText("txtAciertosCarrera_0"), QStringLiteral("1,10"));
+}
+
+void GroupsEditorTest::raceBoxesShowTheStartOfALongList() {
+    for (int h = 10; h <= 20; ++h) state_->conditions.groups.horse[1][1][h] = 1;
+    open();
+    auto* box = control<QLineEdit>("txtAciertosCarrera_0");
+    const QString all = QStringLiteral("10,11,12,13,14,15,16,17,18,19,20");
+    QCOMPARE(box->text(), all);
+    QCOMPARE(box->cursorPosition(), 0);
+    QCOMPARE(box->toolTip(), all);
+    QCOMPARE(control<QLineEdit>("txtAciertosCarrera_1")->toolTip(), QString());
+}

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -15,6 +17,9 @@
 #include "files/base/BaseReader.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/reports/ReportFile.h"
+#include "guarantees/GuaranteeDisplay.h"
+#include "pipeline/Calculation.h"
+#include "ui/guarantees/GuaranteeResultsPanel.h"
 #include "ui/guarantees/GuaranteesWindow.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -46,6 +51,10 @@ class GuaranteesWindowTest : public QObject {
     void resultsEqualTheCommandLine_data();
     void resultsEqualTheCommandLine();
     void stopMidWayKeepsTheWindowUsable();
+    void stopWhileALargeListIsPreparedFreesTheWindowWithinASecond();
+    void theProgressPanelLeavesTheWindowSizeAlone();
+    void matrixCellsShowTheLargestCountsWhole();
+    void screenshotOfTheSixteenHorseListAtFiveSeconds();
     void stopAfterARunLeavesTheSummary();
     void onlyVolverCloses();
 
@@ -67,6 +76,18 @@ class GuaranteesWindowTest : public QObject {
         Session list(listState);
         Progress progress;
         QVERIFY(importAsciiBets(list, bets, "apuestas.txt", progress, boxes_));
+        state_->finalBets = listState.finalBets;
+        state_->finalCount = list.reductionShown;
+    }
+    // Every horse everywhere: 64,000,000 results, far more than a test waits for, against the
+    // 14 bets of the scrutiny's list.
+    void loadEveryHorse() {
+        model_->selectAll();
+        AppState listState;
+        Session list(listState);
+        Progress progress;
+        QVERIFY(importAsciiBets(list, test::fixture("scrutiny_bets.txt"), "apuestas.txt", progress,
+                                boxes_));
         state_->finalBets = listState.finalBets;
         state_->finalCount = list.reductionShown;
     }
@@ -225,15 +246,7 @@ void GuaranteesWindowTest::resultsEqualTheCommandLine() {
 }
 
 void GuaranteesWindowTest::stopMidWayKeepsTheWindowUsable() {
-    // Every horse everywhere: 64,000,000 results, far more than the test waits for.
-    model_->selectAll();
-    AppState listState;
-    Session list(listState);
-    Progress progress;
-    QVERIFY(importAsciiBets(list, test::fixture("scrutiny_bets.txt"), "apuestas.txt", progress,
-                            boxes_));
-    state_->finalBets = listState.finalBets;
-    state_->finalCount = list.reductionShown;
+    loadEveryHorse();
     open();
     press("cmdCalcularGarantias");
     QVERIFY(window_->calculating());
@@ -257,6 +270,103 @@ void GuaranteesWindowTest::stopMidWayKeepsTheWindowUsable() {
     press("cmdCalcularGarantias");
     QVERIFY(window_->calculating());
     QCOMPARE(summary(), QString());
+}
+
+void GuaranteesWindowTest::stopWhileALargeListIsPreparedFreesTheWindowWithinASecond() {
+    // Four million bets spread over every horse: preparing their count tables takes seconds.
+    constexpr int32_t kBets = 4000000;
+    model_->selectAll();
+    state_->finalBets.allocate(kBets);
+    uint64_t seed = 7;
+    for (int32_t k = 1; k <= kBets; ++k)
+        for (int p = 1; p <= kPositions; ++p) {
+            seed = seed * 6364136223846793005u + 1442695040888963407u;
+            state_->finalBets.at(k, p) = static_cast<uint8_t>((seed >> 33) % kHorses + 1);
+        }
+    state_->finalCount = kBets;
+    open();
+    auto* bar = widget<ProgressBar>("picFondoProgressBar");
+    press("cmdCalcularGarantias");
+    // The bar moves within the first second, while the list's tables are still being made.
+    QTest::qWait(1000);
+    QVERIFY(window_->calculating());
+    QVERIFY(bar->shownWidth() > 0);
+
+    QElapsedTimer stopping;
+    stopping.start();
+    press("cmdStop");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    const qint64 freed = stopping.elapsed();
+    qInfo("free %lld ms after Detener", static_cast<long long>(freed));
+    QVERIFY(freed < 1000);
+    QVERIFY(usable());
+    QCOMPARE(summary(), kStopped);
+    QVERIFY(resultsEmpty());
+}
+
+void GuaranteesWindowTest::theProgressPanelLeavesTheWindowSizeAlone() {
+    loadEveryHorse();
+    open();
+    const QSize atRest = window_->size();
+    const QPoint calculateAt = widget("cmdCalcularGarantias")->mapTo(window_.get(), QPoint());
+    press("cmdCalcularGarantias");
+    QVERIFY(widget("picVentanaGarantias")->isVisible());
+    QApplication::processEvents();
+    QCOMPARE(window_->size(), atRest);
+    QCOMPARE(widget("cmdCalcularGarantias")->mapTo(window_.get(), QPoint()), calculateAt);
+    press("cmdStop");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    QApplication::processEvents();
+    QCOMPARE(window_->size(), atRest);
+    QCOMPARE(widget("cmdCalcularGarantias")->mapTo(window_.get(), QPoint()), calculateAt);
+}
+
+void GuaranteesWindowTest::matrixCellsShowTheLargestCountsWhole() {
+    // Every result of twenty horses everywhere, every bet of such a list at every level.
+    constexpr int32_t kLargest = 64000000;
+    GuaranteeStats stats;
+    stats.results = kLargest;
+    for (int k = 2; k <= 6; ++k) {
+        stats.count[k] = k == 6 ? kLargest : 0;
+        for (int j = 2; j <= k; ++j) stats.cellMin[k][j] = stats.cellMax[k][j] = kLargest;
+    }
+    for (int j = 2; j <= 6; ++j) stats.cellMin[6][j] = stats.cellMax[6][j] = kLargest;
+    GuaranteeDisplay display('.');
+    display.showResults(stats);
+    GuaranteeResultsPanel panel;
+    panel.showDisplay(display);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        QVERIFY2(
+            label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            qPrintable(label->objectName() + ": " + label->text()));
+    }
+    QCOMPARE(test::findControl<QLabel>(&panel, "lblde6_2")->text(),
+             QStringLiteral("64000000-64000000"));
+}
+
+// For a look at the window: 16 horses in every position, "Al directo", 15,728,640 bets, the
+// screen taken 5 s into the run. Only with GALOPEX_SHOTS naming a folder (under xvfb-run).
+void GuaranteesWindowTest::screenshotOfTheSixteenHorseListAtFiveSeconds() {
+    const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
+    if (shots.isEmpty()) QSKIP("screenshots only with GALOPEX_SHOTS");
+    QVERIFY(!loadBase(*model_, test::fixture("every_horse_base.xml")).fileUnreadable);
+    for (int p = 1; p <= kPositions; ++p)
+        for (int h = 17; h <= kHorses; ++h) model_->clickCell(p, h);
+    Progress progress;
+    QVERIFY(Calculation(*model_, progress, boxes_).run());
+    QCOMPARE(model_->reductionShown, 15728640);
+    state_->finalCount = model_->reductionShown;
+    open();
+    press("cmdCalcularGarantias");
+    QTest::qWait(5000);
+    QVERIFY(window_->calculating());
+    const QString screen = shots + "/garantias_16_caballos_5s.png";
+    QProcess::execute(QStringLiteral("import"), {"-window", "root", screen});
+    window_->grab().save(shots + "/garantias_16_caballos_5s_ventana.png");
+    qInfo("bar at %d px", widget<ProgressBar>("picFondoProgressBar")->shownWidth());
 }
 
 void GuaranteesWindowTest::stopAfterARunLeavesTheSummary() {

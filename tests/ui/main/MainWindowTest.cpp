@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -79,6 +81,7 @@ class MainWindowTest : public QObject {
     void smallReductionMatchesTheEngine();
     void stopDuringALongRunKeepsTheBestList();
     void aStoppedRunDoesNotStopTheNextOne();
+    void whatARunDisablesLooksDisabled();
     void destroyingTheWindowDuringARunStopsTheWorkerFirst();
     void calculationFromAnImportedFile();
     void messagesOfTheRunAndTheImportAreShown();
@@ -446,6 +449,43 @@ void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
     for (int k = 1; k <= kept; ++k)
         for (int p = 1; p <= 5; ++p)
             QVERIFY(state_->finalBets.at(k, p) >= 1 && state_->finalBets.at(k, p) <= 4);
+}
+
+namespace {
+
+// The highest colour saturation among the pixels that show: low for a grey picture.
+int saturation(const QImage& image) {
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 0) most = std::max(most, c.hsvSaturation());
+        }
+    return most;
+}
+
+}  // namespace
+
+void MainWindowTest::whatARunDisablesLooksDisabled() {
+    markColumns(4, 1);
+    widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
+    press("cmdReducir");
+    QVERIFY(window_->calculating());
+    const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
+    if (!shots.isEmpty()) window_->grab().save(shots + "/principal_calculando.png");
+    // Their icons are grey and faded while they do not answer.
+    for (const char* name : {"cmdSeleccionarGemelas", "cmdAyuda", "imgAcercade"}) {
+        auto* button = widget<QToolButton>(QString::fromLatin1(name));
+        QVERIFY2(!button->isEnabled(), name);
+        const QIcon icon = button->icon();
+        const QImage normal = icon.pixmap(button->iconSize(), QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(button->iconSize(), QIcon::Disabled).toImage();
+        QVERIFY2(disabled != normal, name);
+        QVERIFY2(saturation(disabled) < 20, name);
+    }
+    press("cmdDetener");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    QVERIFY(widget("cmdAyuda")->isEnabled());
 }
 
 void MainWindowTest::aStoppedRunDoesNotStopTheNextOne() {

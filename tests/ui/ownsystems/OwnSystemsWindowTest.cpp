@@ -41,6 +41,8 @@ class OwnSystemsWindowTest : public QObject {
     void cellClicksCountAndTheToolClears();
     void outputsNeedLoadedBets();
     void loadShowsCountAndShapes();
+    void loadShowsTheLabelsBeforeItsWarning();
+    void failedLoadClearsTheEarlierName();
     void saveWritesWhatTheCommandLineWrites();
     void viewAndPrintGiveTheSameSystem();
     void shapeMismatchGeneratesNothing();
@@ -171,6 +173,41 @@ void OwnSystemsWindowTest::loadShowsCountAndShapes() {
     QTRY_VERIFY_WITH_TIMEOUT(!window_->loading(), kLoadTimeout);
     QCOMPARE(text("lblApuCargadas"), QStringLiteral("25000"));
     QCOMPARE(text("lblTipoSistemaImportado"), QStringLiteral("1-1-1-1-1-2"));
+}
+
+void OwnSystemsWindowTest::loadShowsTheLabelsBeforeItsWarning() {
+    const std::string odd = files_.filePath(QStringLiteral("odd.txt")).toStdString();
+    {
+        std::ofstream out(odd, std::ios::binary);
+        out << "010203040506\r\n210203040507\r\n";
+    }
+    QString countAtWarning;
+    QString shapeAtWarning;
+    boxes_.whenShown = [&](const test::ShownMessage&) {
+        countAtWarning = text("lblApuCargadas");
+        shapeAtWarning = text("lblTipoSistemaImportado");
+    };
+    chooser_.folder = files_.path().toStdString();
+    chooser_.names = {"odd.txt"};
+    press("cmdDesdeFichero");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->loading(), kLoadTimeout);
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.lastKind(), std::string("warning"));
+    QCOMPARE(countAtWarning, QStringLiteral("2"));
+    QCOMPARE(shapeAtWarning, QStringLiteral("1-1-1-1-1-2"));
+}
+
+void OwnSystemsWindowTest::failedLoadClearsTheEarlierName() {
+    load("ownsystem_system.txt");
+    QCOMPARE(widget<QLineEdit>("txtFicheroASCII")->text(), QStringLiteral("ownsystem_system.txt"));
+    chooser_.folder = files_.path().toStdString();
+    chooser_.names = {"no_existe.txt"};
+    press("cmdDesdeFichero");
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->loading(), kLoadTimeout);
+    QCOMPARE(boxes_.lastKind(), std::string("error"));
+    QCOMPARE(text("lblApuCargadas"), QStringLiteral("0"));
+    QCOMPARE(widget<QLineEdit>("txtFicheroASCII")->text(), QString());
+    QCOMPARE(text("lblTipoSistemaImportado"), QString());
 }
 
 void OwnSystemsWindowTest::saveWritesWhatTheCommandLineWrites() {
