@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "files/TempFileRegistry.h"
+#include "printing/painter/QtChatterSilenced.h"
 #include "ui/files/GenericFileChooser.h"
 #include "ui/main/MainWindow.h"
 #include "ui/messages/DesktopDocumentOpener.h"
@@ -9,6 +10,7 @@
 #include "ui/messages/QtSpanishTexts.h"
 
 int main(int argc, char* argv[]) {
+    galopex::silenceQtChatter();
     QApplication app(argc, argv);
     galopex::removeTempFilesOnSignals();
     QApplication::setApplicationName(QStringLiteral("galopex"));

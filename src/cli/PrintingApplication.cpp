@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "printing/painter/QtChatterSilenced.h"
+
 namespace galopex {
 
 namespace {
@@ -21,6 +23,7 @@ bool hasDisplay() {
 PrintingApplication::PrintingApplication() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && !hasDisplay())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    silenceQtChatter();
     application_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
     // Prices follow the user's locale, as in the window.
     std::setlocale(LC_ALL, "");

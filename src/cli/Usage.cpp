@@ -66,7 +66,8 @@ const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
 const char* kNotes =
     "\n"
     "Un nombre de fichero que empieza por \"-\" va tras \"--\"; --help, en cualquier lugar,\n"
-    "muestra la ayuda de la orden.\n"
+    "muestra la ayuda de la orden. Un valor que empieza por \"--\" se da unido a su\n"
+    "opción: --name=--TEXTO.\n"
     "Estado de salida: 0 correcto, 1 error, 2 uso incorrecto.\n";
 
 }  // namespace
