@@ -3,6 +3,7 @@
 // coupon options (interval, offsets, name, destination) included. Only the reading runs:
 // nothing named by the words is opened or written.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -65,7 +66,6 @@ void readCoupons(const std::vector<std::string>& words) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::cerr.rdbuf(nullptr);  // the usage errors would drown the fuzzer's own output
-    readCoupons(words);
     return 0;
 }
 
@@ -91,9 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (analysis.read(words) && analysis.file().empty()) __builtin_trap();
     CommandLine ownSystem("own-system", "el fichero del sistema", {"--base", "--output"});
     if (ownSystem.read(words, {"--base", "--output"})) {
-        // A value is never an option taken for one.
-        for (const char* option : {"--base", "--output"})
-            if (ownSystem.value(option)->rfind("--", 0) == 0) __builtin_trap();
+        // A value is never an option taken for one: one that starts with "--" was given
+        // joined to its option.
+        for (const std::string option : {"--base", "--output"}) {
+            const std::string value = *ownSystem.value(option);
+            if (value.rfind("--", 0) == 0 &&
+                std::find(words.begin(), words.end(), option + "=" + value) == words.end())
+                __builtin_trap();
+        }
     }
+    readCoupons(words);
     return 0;
 }
