@@ -1,15 +1,20 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "CliRun.h"
 #include "TestFiles.h"
+#include "core/Session.h"
 #include "files/AtomicFile.h"
+#include "files/base/BaseWriter.h"
 
 namespace galopex {
 namespace {
@@ -82,6 +87,39 @@ TEST_F(FileProtection, AFileTheUserCannotWriteIsRefusedAndKept) {
         fs::remove(target);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no leftovers";
     }
+}
+
+// Runs `body` in a child process that has become "nobody"; true when it returned true.
+bool asOrdinaryUser(const std::function<bool()>& body) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ::_exit(dropped && body() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The windows' saves go the same way: a read-only base, or one in a read-only folder, is kept.
+TEST_F(FileProtection, ABaseSaveKeepsAReadOnlyFileOrFolder) {
+    AppState state;
+    Session session(state);
+    const fs::path base = file("ro.xml", kNobody, 0444);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        std::string error;
+        return !saveBase(session, base.string(), error) &&
+               error == "El fichero " + base.string() + " está protegido contra escritura";
+    }));
+    EXPECT_EQ(fileBytes(base), "viejo\r\n");
+    ASSERT_EQ(::chmod(base.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        std::string error;
+        return !saveBase(session, base.string(), error) && error == "Permiso denegado";
+    }));
+    EXPECT_EQ(fileBytes(base), "viejo\r\n");
 }
 
 // Another user's file that this user may write keeps its owner: it is written in place.
