@@ -131,7 +131,8 @@ TEST(TempFile, ASaveRemovesTheLeftoversOfEndedProcessesOnly) {
 }
 
 // A folder whose full path is longer than the system allows: a file in it, reached from the
-// current folder, is created and then replaced like any other.
+// current folder, is created and then replaced like any other; through its full path it is
+// refused with a clear message.
 TEST(TempFile, AFileDeeperThanThePathLimitCanBeReplaced) {
     test::TempFolder dir("temp_deep");
     const int start = ::open(".", O_RDONLY | O_DIRECTORY);
@@ -144,6 +145,11 @@ TEST(TempFile, AFileDeeperThanThePathLimitCanBeReplaced) {
     std::string error;
     const bool created = writeFileReplacing("informe.txt", "primero", error);
     const bool replaced = created && writeFileReplacing("informe.txt", "segundo", error);
+    // Given whole, the same path is too long for the system: refused before anything is written.
+    std::string full = dir.path().string();
+    for (int k = 0; k < depth; ++k) full += "/" + step;
+    std::string longError;
+    const bool fullRefused = !writeFileReplacing(full + "/informe.txt", "tercero", longError);
     const std::string bytes = test::fileBytes("informe.txt");
     const auto entries = std::distance(fs::directory_iterator("."), {});
     ::unlink("informe.txt");
@@ -153,6 +159,8 @@ TEST(TempFile, AFileDeeperThanThePathLimitCanBeReplaced) {
     ASSERT_EQ(depth, 25);
     EXPECT_TRUE(created) << error;
     EXPECT_TRUE(replaced) << error;
+    EXPECT_TRUE(fullRefused);
+    EXPECT_EQ(longError, "Nombre de fichero demasiado largo");
     EXPECT_EQ(bytes, "segundo");
     EXPECT_EQ(entries, 1);
 }
