@@ -22,13 +22,7 @@ std::optional<int32_t> offsetToPrint(const std::string& text) {
 
 const char* offsetProblem(const std::string& text) {
     if (offsetToPrint(text)) return nullptr;
-    // A sign and digits only: a whole number, merely too large for the offsets.
-    std::string_view number = trimSpaces(text);
-    if (!number.empty() && (number.front() == '-' || number.front() == '+'))
-        number.remove_prefix(1);
-    const bool digitsOnly =
-        !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
-    return digitsOnly ? kOffsetOutOfRange : kOffsetNotANumber;
+    return isWholeNumberText(text) ? kOffsetOutOfRange : kOffsetNotANumber;
 }
 
 int32_t offsetToKeep(const std::string& text, int32_t previous) {
