@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets="FuzzBaseReader FuzzAsciiImport FuzzOwnSystem FuzzPrinterConfiguration FuzzCommandLine"
+targets="${FUZZ_TARGETS:-FuzzBaseReader FuzzBaseRoundTrip FuzzBaseConditions FuzzAsciiImport FuzzOwnSystem FuzzPrinterConfiguration FuzzCommandLine}"
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -g -O1"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGALOPEX_BUILD_UI=OFF -DGALOPEX_BUILD_TESTS=OFF -DGALOPEX_BUILD_FUZZ=ON \
@@ -16,6 +16,7 @@ mkdir -p fuzz-artifacts
 extra_seeds() {
   case "$1" in
     FuzzBaseReader | FuzzAsciiImport | FuzzOwnSystem) echo "examples tests/fixtures" ;;
+    FuzzBaseRoundTrip | FuzzBaseConditions) echo "examples tests/fixtures tests/fuzz/seeds/FuzzBaseReader" ;;
   esac
 }
 status=0

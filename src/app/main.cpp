@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "files/TempFileRegistry.h"
 #include "printing/painter/PrintingMemory.h"
+#include "printing/painter/QtChatterSilenced.h"
 #include "ui/files/GenericFileChooser.h"
 #include "ui/main/MainWindow.h"
 #include "ui/messages/DesktopDocumentOpener.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
     galopex::keepPrintingMemory();
+    galopex::silenceQtChatter();
     QApplication app(argc, argv);
     galopex::removeTempFilesOnSignals();
     QApplication::setApplicationName(QStringLiteral("galopex"));

@@ -34,6 +34,12 @@ bool CommandLine::read(const std::vector<std::string>& args) {
         const std::string& word = args[i];
         if (!optionsEnded && word == "--") {
             optionsEnded = true;
+        } else if (size_t equals = word.find('='); !optionsEnded && equals != std::string::npos &&
+                                                   isValued(word.substr(0, equals))) {
+            // "--name=TEXT" gives any text, even one that starts with "--".
+            const std::string option = word.substr(0, equals);
+            if (values_.count(option)) return refuse("opción repetida " + option);
+            values_[option] = word.substr(equals + 1);
         } else if (!optionsEnded && (isValued(word) || isFlag(word))) {
             if (values_.count(word) || has(word)) return refuse("opción repetida " + word);
             if (isFlag(word)) {

@@ -8,8 +8,9 @@
 namespace galopex {
 
 // The words given to one galopex-cli command: one file argument and options, some followed by
-// a value and some standing alone; after "--" every word is a file name. Wrong words, a
-// repeated option and a value that is itself an option ("--output --cycles") are usage errors.
+// a value and some standing alone; after "--" every word is a file name. A value may also be
+// joined to its option ("--name=--texto"), which takes any text. Wrong words, a repeated option
+// and a value that is itself an option ("--output --cycles") are usage errors.
 class CommandLine {
   public:
     // `command` names the command in messages; `fileWhat` says what the file argument is

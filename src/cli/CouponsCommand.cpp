@@ -23,11 +23,16 @@ namespace galopex {
 
 namespace {
 
-// An offset given on the command line, or the stored one.
+// An offset given on the command line, or the stored one; nothing after telling what is wrong
+// with the given one.
 std::optional<int32_t> commandOffset(const CommandLine& line, const std::string& option,
-                                     int32_t stored) {
+                                     int32_t stored, Notifier& notifier) {
     std::optional<std::string> given = line.value(option);
     if (!given) return stored;
+    if (const char* problem = offsetProblem(*given)) {
+        notifier.error(printFailureMessage(problem));
+        return std::nullopt;
+    }
     return offsetToPrint(*given);
 }
 
@@ -36,7 +41,8 @@ bool fail(Notifier& notifier, const std::string& message) {
     return false;
 }
 
-// Everything of the print but the bets: the coupons, the header, the name, the offsets.
+// Everything of the print but the bets: the coupons, the header, the name, the offsets. False
+// after telling what is wrong with the options.
 bool describePrint(const CommandLine& line, const AppState& state, CouponPrint& print,
                    Notifier& notifier) {
     CouponChoice choice =
@@ -46,9 +52,9 @@ bool describePrint(const CommandLine& line, const AppState& state, CouponPrint& 
     print.range = *choice.range;
     print.style.header = !line.has("--no-header");
     print.style.baseName = line.value("--name").value_or(displayName(line.file()));
-    std::optional<int32_t> top = commandOffset(line, "--top", state.reverseTop);
-    std::optional<int32_t> left = commandOffset(line, "--left", state.reverseLeft);
-    if (!top || !left) return fail(notifier, printFailureMessage(kOffsetNotANumber));
+    std::optional<int32_t> top = commandOffset(line, "--top", state.reverseTop, notifier);
+    std::optional<int32_t> left = commandOffset(line, "--left", state.reverseLeft, notifier);
+    if (!top || !left) return false;
     print.top = *top;
     print.left = *left;
     return true;
@@ -84,7 +90,9 @@ int runCouponsCommand(const std::vector<std::string>& args) {
     CouponPrint print;
     print.coupons = importListToCheck(model, line.file(), notifier);
     print.bets = &state.finalBets;
-    if (print.coupons == 0 || !describePrint(line, state, print, notifier)) return kExitError;
+    if (print.coupons == 0) return kExitError;
+    // An interval or an offset the options got wrong is a usage error.
+    if (!describePrint(line, state, print, notifier)) return kExitUsage;
 
     PrintingApplication application;
     InterruptibleProgress progress;

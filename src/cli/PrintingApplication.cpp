@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "printing/painter/PrintingMemory.h"
+#include "printing/painter/QtChatterSilenced.h"
 
 namespace galopex {
 
@@ -24,6 +25,7 @@ PrintingApplication::PrintingApplication() {
     keepPrintingMemory();
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && !hasDisplay())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    silenceQtChatter();
     application_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
     // Prices follow the user's locale, as in the window.
     std::setlocale(LC_ALL, "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "cli/CommandLine.h"
@@ -55,6 +56,11 @@ std::optional<double> parseOptimizeSeconds(std::string_view text) {
 bool readStopLimits(const CommandLine& line, StopLimits& limits) {
     if (std::optional<std::string> v = line.value("--cycles")) {
         std::optional<int64_t> n = parseWholeNumber(*v);
+        if (!n && isWholeNumberText(*v) && trimSpaces(*v).front() != '-') {
+            line.usageError("--cycles está fuera del intervalo de 1 a " +
+                            std::to_string(std::numeric_limits<int64_t>::max()));
+            return false;
+        }
         if (!n || *n < 1) {
             line.usageError("--cycles necesita un número entero mayor que 0");
             return false;

@@ -70,7 +70,8 @@ const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
 const char* kNotes =
     "\n"
     "Un nombre de fichero que empieza por \"-\" va tras \"--\"; --help, en cualquier lugar,\n"
-    "muestra la ayuda de la orden.\n"
+    "muestra la ayuda de la orden. Un valor que empieza por \"--\" se da unido a su\n"
+    "opción: --name=--TEXTO.\n"
     "--progress muestra el avance: en un terminal una barra; si no, una línea \"tramo NN %\"\n"
     "cada vez que crece el porcentaje. En calculate y guarantees el primer Ctrl+C detiene el\n"
     "proceso como \"Detener\"; el segundo termina en el acto.\n"

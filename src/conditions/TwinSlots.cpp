@@ -23,10 +23,12 @@ void storeGeneralTwinPairs(TwinsFilter& twins, const std::vector<TwinPair>& pair
 }
 
 std::vector<TwinPair> groupTwinPairs(const GroupsFilter& groups, int g) {
+    // The list ends at its first empty slot, as the conditioning reads it: pairs after a hole
+    // (left by a damaged base) take no part, so they are neither shown nor saved.
     std::vector<TwinPair> pairs;
-    for (int s = 1; s <= GroupsFilter::kTwinSlots; ++s)
-        if (groups.twinFirst[g][s] != 0)
-            pairs.push_back({groups.twinFirst[g][s], groups.twinSecond[g][s]});
+    const int count = groups.twinCount(g);
+    for (int s = 1; s <= count; ++s)
+        pairs.push_back({groups.twinFirst[g][s], groups.twinSecond[g][s]});
     return pairs;
 }
 
@@ -45,8 +47,7 @@ void clearGroupTwinPairs(GroupsFilter& groups, int g) {
 }
 
 bool groupHasTwinPairs(const GroupsFilter& groups, int g) {
-    return std::any_of(groups.twinFirst[g].begin() + 1, groups.twinFirst[g].end(),
-                       [](uint8_t first) { return first != 0; });
+    return groups.twinCount(g) > 0;
 }
 
 }  // namespace galopex

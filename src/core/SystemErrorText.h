@@ -4,9 +4,8 @@
 
 namespace galopex {
 
-// The description of a system error as the user reads it: in Spanish for the common cases
-// (missing file, permission, full disk, read-only disk, name too long, a folder), the system's
-// own text otherwise.
+// The description of a system error as the user reads it, in Spanish: the program's own text
+// for every error it can meet, "Error del sistema número N" for any other.
 std::string systemErrorText(int errorNumber);
 
 }  // namespace galopex

@@ -22,4 +22,10 @@ std::optional<int64_t> parseWholeNumber(std::string_view text) {
     return value;
 }
 
+bool isWholeNumberText(std::string_view text) {
+    text = trimSpaces(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace galopex

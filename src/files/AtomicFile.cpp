@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/SystemErrorText.h"
 #include "files/SaveTarget.h"
+#include "files/TempFileName.h"
 #include "files/TempFileRegistry.h"
 
 namespace galopex {
@@ -51,21 +53,63 @@ bool writeToStream(const std::string& path, const FileContent& content, std::str
     return ok;
 }
 
-bool writeBeside(const std::string& path, const FileContent& content, std::string& error) {
-    // A short name of its own, not the target's name with more added: a target name of the
-    // longest legal length still leaves room for it.
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::string pattern =
-        (folder.empty() ? std::string(".") : folder.string()) + "/.galopex-XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = systemErrorText(errno);
+// How an existing file is brought up to date.
+enum class Replacement {
+    ByRename,  // the new file takes its place: a failed save leaves the old one whole
+    InPlace,   // its bytes are overwritten, so other links keep seeing it and it keeps its owner
+};
+
+// Whether and how the real file `path` (named `shown` by the user) may be replaced. A file the
+// user could not write in place is never replaced by a rename, which would override that.
+bool chooseReplacement(const std::string& shown, const std::string& path, Replacement& how,
+                       std::string& error) {
+    how = Replacement::ByRename;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return true;  // a new file, or the rename will tell
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = errno == EACCES || errno == EPERM
+                    ? "El fichero " + shown + " está protegido contra escritura"
+                    : systemErrorText(errno);
         return false;
     }
-    int slot = TempFileRegistry::add(pattern.c_str());
-    bool ok = content(fd) && ::fsync(fd) == 0;
+    if (st.st_nlink > 1 || st.st_uid != ::geteuid()) how = Replacement::InPlace;
+    return true;
+}
+
+// Copies the complete temporary file `from` over the bytes of `path`. Room for a longer file is
+// claimed first, so a full disk is found before the old bytes are touched.
+bool copyInPlace(int from, const std::string& path) {
+    const off_t size = ::lseek(from, 0, SEEK_END);
+    int to = size < 0 ? -1 : ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (to < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(to, &st) == 0;
+    if (ok && size > st.st_size) {
+        int rc = ::posix_fallocate(to, st.st_size, size - st.st_size);
+        if (rc != 0 && rc != EOPNOTSUPP && rc != EINVAL) ok = (errno = rc, false);
+    }
+    std::vector<char> buffer(1 << 16);
+    for (off_t at = 0; ok && at < size;) {
+        ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // the temporary file shrank under us
+            ok = false;
+            break;
+        }
+        ok = writeAll(to, buffer.data(), static_cast<size_t>(n));
+        at += n;
+    }
+    ok = ok && ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
     int savedErrno = errno;
-    // Keep the permissions an existing file had; a new file gets the usual 0644 less umask.
+    if (::close(to) != 0 && ok) return false;
+    errno = savedErrno;
+    return ok;
+}
+
+// Gives the temporary file the permissions the target had; a new file gets the usual 0666 less
+// umask.
+bool takePermissions(int fd, const std::string& path) {
     struct stat st;
     mode_t mode = 0666;
     if (::stat(path.c_str(), &st) == 0) {
@@ -75,22 +119,38 @@ bool writeBeside(const std::string& path, const FileContent& content, std::strin
         ::umask(mask);
         mode &= ~mask;
     }
-    if (ok && ::fchmod(fd, mode) != 0) {
-        ok = false;
-        savedErrno = errno;
+    return ::fchmod(fd, mode) == 0;
+}
+
+bool writeBeside(const std::string& shown, const std::string& path, const FileContent& content,
+                 std::string& error) {
+    Replacement how;
+    if (!chooseReplacement(shown, path, how, error)) return false;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    removeLeftoverTempFiles(folder);
+    // A short name of its own, not the target's name with more added: a target name of the
+    // longest legal length still leaves room for it.
+    std::string temp = tempFilePattern(folder);
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = systemErrorText(errno);
+        return false;
     }
+    int slot = TempFileRegistry::add(temp.c_str());
+    const bool inPlace = how == Replacement::InPlace;
+    bool ok = content(fd) && ::fsync(fd) == 0 &&
+              (inPlace ? copyInPlace(fd, path) : takePermissions(fd, path));
+    int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
-    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
+    if (ok && !inPlace && std::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        error = systemErrorText(savedErrno);
-    }
+    if (!ok || inPlace) ::unlink(temp.c_str());
+    if (!ok) error = systemErrorText(savedErrno);
     TempFileRegistry::drop(slot);
     return ok;
 }
@@ -116,7 +176,7 @@ bool writeFileReplacing(const std::string& path, const FileContent& content, std
         case SaveTarget::Kind::File:
             break;
     }
-    return writeBeside(target.path, content, error);
+    return writeBeside(path, target.path, content, error);
 }
 
 }  // namespace galopex

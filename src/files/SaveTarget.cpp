@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -36,9 +35,10 @@ std::optional<int> namedDescriptor(std::string_view path) {
     return std::nullopt;
 }
 
-// Follows the links of a path that leads nowhere yet, so the new file is made where the last
-// link points and the links stay.
-bool followDanglingLinks(std::string path, SaveTarget& target) {
+// Follows the links at the end of a path, so the file is written where the last link points and
+// the links stay. The path stays as relative as it was given: a file deep in a folder whose full
+// path is longer than the system allows can still be reached from the current folder.
+bool followLinks(std::string path, SaveTarget& target) {
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
@@ -70,19 +70,14 @@ bool resolveSaveTarget(const std::string& path, SaveTarget& target) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return false;
-        return followDanglingLinks(path, target);
+        return followLinks(path, target);
     }
     if (!S_ISREG(st.st_mode)) {
         target.kind = SaveTarget::Kind::Stream;
         target.path = path;
         return true;
     }
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return false;
-    target.kind = SaveTarget::Kind::File;
-    target.path = real;
-    std::free(real);
-    return true;
+    return followLinks(path, target);
 }
 
 }  // namespace galopex

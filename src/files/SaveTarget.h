@@ -13,8 +13,9 @@ struct SaveTarget {
         Stream,      // a device, FIFO or socket: opened and written directly
     };
     Kind kind = Kind::File;
-    // Kind::File: the real file the path leads to, every symbolic link followed, even when the
-    // file does not exist yet. Kind::Stream: the path as given.
+    // Kind::File: the file the path leads to, the symbolic links at its end followed (relative
+    // links from the folder that holds them), even when the file does not exist yet; it is as
+    // relative as the path given. Kind::Stream: the path as given.
     std::string path;
     int descriptor = -1;  // Kind::Descriptor
 };

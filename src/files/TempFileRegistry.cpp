@@ -69,7 +69,22 @@ void removeTempFilesOnSignals() {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    // Every signal that ends a process and can be caught; SIGKILL and SIGSTOP cannot.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                       SIGPROF, SIGXCPU, SIGPOLL, SIGSTKFLT, SIGPWR})
+        ::sigaction(signal, &action, nullptr);
+    // The faults too, unless a tool (a sanitizer, a debugger's helper) already handles them.
+    for (int signal : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            ::sigaction(signal, &action, nullptr);
+    }
+    // A file beyond the size limit and a closed pipe make the write fail with EFBIG or EPIPE,
+    // which the save reports, instead of ending the process without a word.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (int signal : {SIGXFSZ, SIGPIPE}) ::sigaction(signal, &ignore, nullptr);
 }
 
 }  // namespace galopex

@@ -21,8 +21,10 @@ class TempFileRegistry {
     static int count() noexcept;
 };
 
-// Makes SIGINT, SIGTERM and SIGHUP remove the noted temporary files before they end the process
-// as they would have.
+// Makes SIGINT, SIGTERM, SIGHUP and every other catchable signal that ends the process remove
+// the noted temporary files before they end it as they would have; SIGXFSZ and SIGPIPE are
+// ignored, so that a write beyond the size limit or into a closed pipe fails with an error the
+// program reports.
 void removeTempFilesOnSignals();
 
 }  // namespace galopex

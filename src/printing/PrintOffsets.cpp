@@ -20,6 +20,11 @@ std::optional<int32_t> offsetToPrint(const std::string& text) {
     return parseOffset(text);
 }
 
+const char* offsetProblem(const std::string& text) {
+    if (offsetToPrint(text)) return nullptr;
+    return isWholeNumberText(text) ? kOffsetOutOfRange : kOffsetNotANumber;
+}
+
 int32_t offsetToKeep(const std::string& text, int32_t previous) {
     if (trimSpaces(text).empty()) return kDefaultCouponOffset;
     return parseOffset(text).value_or(previous);

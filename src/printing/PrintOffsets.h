@@ -22,5 +22,12 @@ int32_t offsetToKeep(const std::string& text, int32_t previous);
 
 // The description a print failure gives for an offset box that holds no number.
 inline constexpr const char* kOffsetNotANumber = "el margen no es un número entero";
+// ... and for a whole number beyond 32 bits.
+inline constexpr const char* kOffsetOutOfRange =
+    "el margen está fuera del intervalo de -2147483648 a 2147483647";
+
+// What is wrong with an offset text for a print: nullptr when offsetToPrint takes it, else
+// kOffsetNotANumber or kOffsetOutOfRange.
+const char* offsetProblem(const std::string& text);
 
 }  // namespace galopex

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ConditionedBets.h"
 #include "TestFiles.h"
+#include "conditions/TwinSlots.h"
 #include "core/Session.h"
 #include "files/base/BaseReader.h"
 #include "files/base/BaseWriter.h"
@@ -586,6 +589,35 @@ TEST_F(BaseLoad, WriteReadWriteKeepsTheTree) {
     EXPECT_EQ(treeWithoutStamp(second), treeWithoutStamp(first));
     EXPECT_EQ(loaded.options.sectorText, "a'&<b\"");
     EXPECT_EQ(loadedState.conditions.ratings.value[5][10][20], -32768);
+}
+
+// A hole at the head of a group's twin list ends the list for the conditioning; the editor and
+// the writer must see the same list, or a save and a reopen would bring the later pairs to life.
+TEST_F(BaseLoad, AHoleInAGroupTwinListStaysAHoleAfterSaveAndReopen) {
+    const std::string document = inBase(
+        "<Filtros><Filtro nombre='GRUPOS' activado='1'><grupo numero='1'><carreras>"
+        "<carrera numero='5' caballos='0-10,9-10' /></carreras>"
+        "<CarrerasAcertadasGrupo valores='1' /></grupo></Filtro></Filtros>");
+    std::vector<test::Bet> bets;
+    for (uint8_t first = 1; first <= 20; ++first)
+        for (uint8_t second = 1; second <= 20; ++second)
+            bets.push_back({1, 1, 1, 1, first, second});
+    for (bool reduceColocado : {true, false}) {
+        AppState state;
+        Session session(state);
+        loadBase(session, write(document));
+        EXPECT_TRUE(groupTwinPairs(state.conditions.groups, 1).empty());
+        const std::vector<bool> before = test::passing(state, bets, reduceColocado);
+        EXPECT_EQ(std::count(before.begin(), before.end(), true), 0);
+
+        std::string error;
+        const std::string saved = folder_ / "again.xml";
+        ASSERT_TRUE(saveBase(session, saved, error)) << error;
+        AppState reopenedState;
+        Session reopened(reopenedState);
+        loadBase(reopened, saved);
+        EXPECT_EQ(test::passing(reopenedState, bets, reduceColocado), before);
+    }
 }
 
 // "Optimizar" and its seconds; bases written before it existed load with it off.

@@ -52,7 +52,7 @@ TEST(BaseWriter, BuildsTheDocumentLineByLine) {
         "<grupo numero='3'>",
         "<carreras>",
         "<carrera numero='2' caballos='3,7,12' />",
-        "<carrera numero='5' caballos='5-6,7-8' />",
+        "<carrera numero='5' caballos='5-6' />",
         "</carreras>",
         "<CarrerasAcertadasGrupo valores='0,2' />",
         "</grupo>",

@@ -73,6 +73,13 @@ TEST_F(CliArguments, AnOptionInPlaceOfAValueOrARepeatedOptionIsAUsageError) {
         {"repeated output", "calculate '" + kBase + "' --output a.txt --output b.txt",
          "opción repetida --output"},
         {"repeated flag", "analysis x.txt --percent --percent", "opción repetida --percent"},
+        {"repeated joined option", "calculate '" + kBase + "' --output=a.txt --output b.txt",
+         "opción repetida --output"},
+        {"cycles beyond 64 bits",
+         "calculate '" + kBase + "' --cycles 99999999999999999999 --output b.txt",
+         "--cycles está fuera del intervalo de 1 a 9223372036854775807"},
+        {"cycles not a number", "calculate '" + kBase + "' --cycles 9x --output b.txt",
+         "--cycles necesita un número entero mayor que 0"},
     };
     for (const Case& c : cases) {
         test::CliResult r = runCli(c.args, dir.path().string());
@@ -81,6 +88,14 @@ TEST_F(CliArguments, AnOptionInPlaceOfAValueOrARepeatedOptionIsAUsageError) {
         EXPECT_EQ(r.out, "") << c.name;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 0);  // no "--cycles" file
+}
+
+// A value joined to its option may be any text, even one that starts with "--".
+TEST_F(CliArguments, AValueJoinedToItsOptionMayStartWithDashes) {
+    test::CliResult r =
+        runCli("calculate '" + kBase + "' --cycles=1 --output=--salida.txt", dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fileBytes(dir / "--salida.txt").empty());
 }
 
 // Writing the output over an input would destroy what is being read, whatever name leads to it.

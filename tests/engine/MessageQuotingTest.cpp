@@ -39,14 +39,19 @@ TEST(QuotedExcerpt, KeepsTextAndEscapesWhatAMessageCannotShow) {
     for (const Case& c : cases) EXPECT_EQ(quotedExcerpt(c.bytes), c.shown) << c.name;
 }
 
-TEST(SystemErrorText, CommonErrorsInSpanishOthersAsTheSystemSaysThem) {
+TEST(SystemErrorText, ErrorsInSpanishUnknownOnesByTheirNumber) {
     EXPECT_EQ(systemErrorText(ENOENT), "No existe el fichero o la carpeta");
     EXPECT_EQ(systemErrorText(EACCES), "Permiso denegado");
     EXPECT_EQ(systemErrorText(EPERM), "Permiso denegado");
     EXPECT_EQ(systemErrorText(ENOSPC), "No queda espacio en el disco");
     EXPECT_EQ(systemErrorText(EROFS), "El disco es de solo lectura");
     EXPECT_EQ(systemErrorText(ENAMETOOLONG), "Nombre de fichero demasiado largo");
-    EXPECT_EQ(systemErrorText(EIO), std::strerror(EIO));
+    EXPECT_EQ(systemErrorText(ELOOP), "Demasiados enlaces simbólicos seguidos");
+    EXPECT_EQ(systemErrorText(ENOTDIR), "Una parte de la ruta no es una carpeta");
+    EXPECT_EQ(systemErrorText(EFBIG), "fichero demasiado grande");
+    EXPECT_EQ(systemErrorText(EPIPE), "tubería cerrada");
+    EXPECT_EQ(systemErrorText(EIO), "Error de entrada/salida del dispositivo");
+    EXPECT_EQ(systemErrorText(4242), "Error del sistema número 4242");
 }
 
 class MessageQuoting : public ::testing::Test {

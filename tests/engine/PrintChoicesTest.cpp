@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/AppState.h"
 #include "core/Session.h"
@@ -120,6 +121,21 @@ TEST(PrintOffsets, BlankPrintsAtZeroAndIsStoredAsThousand) {
     // A lone sign or a number beyond 32 bits keeps what was stored.
     EXPECT_EQ(offsetToKeep("+", 250), 250);
     EXPECT_EQ(offsetToKeep("-99999999999", 250), 250);
+}
+
+TEST(PrintOffsets, AWholeNumberBeyondThirtyTwoBitsIsOutOfRangeNotANonNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", nullptr},
+        {" -200 ", nullptr},
+        {"2147483647", nullptr},
+        {"2147483648", kOffsetOutOfRange},
+        {"-99999999999", kOffsetOutOfRange},
+        {"+99999999999999999999999", kOffsetOutOfRange},
+        {"-", kOffsetNotANumber},
+        {"12a", kOffsetNotANumber},
+        {"1.5", kOffsetNotANumber},
+    };
+    for (const auto& [text, problem] : cases) EXPECT_EQ(offsetProblem(text), problem) << text;
 }
 
 TEST(CouponSheet, HeaderOnShowsNameAndNumberHeaderOffHidesThem) {

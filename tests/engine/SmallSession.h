@@ -18,7 +18,7 @@ inline void fillSmallSession(Session& session) {
     c.groups.allowedHits[3][0] = c.groups.allowedHits[3][2] = 1;
     c.groups.horse[3][2][3] = c.groups.horse[3][2][7] = c.groups.horse[3][2][12] = 1;
     c.groups.twinFirst[3][1] = 5, c.groups.twinSecond[3][1] = 6;
-    c.groups.twinFirst[3][3] = 7, c.groups.twinSecond[3][3] = 8;  // after an empty slot
+    c.groups.twinFirst[3][3] = 7, c.groups.twinSecond[3][3] = 8;  // after a hole: takes no part
     c.groups.horse[4][1][1] = 1;                                  // no hits: left out
     c.groups.allowedHits[5][5] = 1;                               // hits but no horses
     c.twins.first[1] = 1, c.twins.second[1] = 2;

@@ -136,11 +136,12 @@ TEST(TwinSlots, ADamagedCountReadsNoFurtherThanTheSlots) {
 
 TEST(TwinSlots, GroupPairsArePackedIntoTheirOwnGroup) {
     GroupsFilter groups;
-    groups.twinFirst[4][2] = 6;  // a pair after an empty slot is still shown
+    groups.twinFirst[4][2] = 6;  // after an empty slot: the conditioning never sees it
     groups.twinSecond[4][2] = 7;
     groups.twinFirst[5][1] = 1;
     groups.twinSecond[5][1] = 2;
-    EXPECT_EQ(groupTwinPairs(groups, 4), (std::vector<TwinPair>{{6, 7}}));
+    EXPECT_TRUE(groupTwinPairs(groups, 4).empty());
+    EXPECT_FALSE(groupHasTwinPairs(groups, 4));
     storeGroupTwinPairs(groups, 4, {{6, 7}, {8, 9}});
     EXPECT_EQ(groups.twinCount(4), 2);
     EXPECT_EQ(groupTwinPairs(groups, 4), (std::vector<TwinPair>{{6, 7}, {8, 9}}));

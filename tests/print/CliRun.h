@@ -21,7 +21,7 @@ struct CliRun {
 // galopex-cli with its program folder (and so config_imp.txt) in `home`; `arguments` are
 // shell words.
 inline CliRun runCli(const TempFolder& home, const std::string& arguments) {
-    const std::string command = "XDG_DATA_HOME='" + home.path().string() +
+    const std::string command = "env -u XDG_RUNTIME_DIR XDG_DATA_HOME='" + home.path().string() +
                                 "' '" GALOPEX_CLI_PATH "' " + arguments + " >'" +
                                 (home / "out").string() + "' 2>'" + (home / "err").string() + "'";
     const int raw = std::system(command.c_str());

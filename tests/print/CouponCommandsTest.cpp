@@ -78,7 +78,8 @@ TEST_F(CouponCommands, OffsetsDefaultToTheStoredConfiguration) {
     EXPECT_TRUE(test::pdfText(qpath("zero.pdf")).contains(QStringLiteral("bets.txt")));
 }
 
-TEST_F(CouponCommands, ErrorsAreTheWindowsAndExitOne) {
+// The window's messages; wrong options exit 2, failures of the print 1.
+TEST_F(CouponCommands, ErrorsAreTheWindowsAndWrongOptionsExitTwo) {
     struct Case {
         const char* name;
         std::string arguments;
@@ -88,12 +89,19 @@ TEST_F(CouponCommands, ErrorsAreTheWindowsAndExitOne) {
     const std::string bets = path("bets.txt");
     const std::string pdf = " --pdf " + path("x.pdf");
     const Case cases[] = {
-        {"reversed interval", bets + pdf + " --from 3 --to 2", 1,
+        {"reversed interval", bets + pdf + " --from 3 --to 2", 2,
          "ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 3"},
-        {"from zero", bets + pdf + " --from 0 --to 2", 1,
+        {"from zero", bets + pdf + " --from 0 --to 2", 2,
          "ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 3"},
-        {"offset not a number", bets + pdf + " --top -", 1,
+        {"from not a number", bets + pdf + " --from x", 2,
+         "ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 3"},
+        {"offset not a number", bets + pdf + " --top -", 2,
          "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (el margen no es un número entero)"},
+        {"offset out of range", bets + pdf + " --top 99999999999", 2,
+         "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (el margen está fuera del intervalo de "
+         "-2147483648 a 2147483647)"},
+        {"offset beyond 64 bits", bets + pdf + " --left -99999999999999999999999", 2,
+         "(el margen está fuera del intervalo"},
         {"no such printer", bets + " --printer NO-EXISTE", 1,
          "ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (no existe la impresora \"NO-EXISTE\")"},
         {"unwritable pdf", bets + " --pdf /nonexistent/folder/x.pdf", 1,
@@ -114,7 +122,24 @@ TEST_F(CouponCommands, ErrorsAreTheWindowsAndExitOne) {
         CliRun run = runCli(folder, "coupons " + c.arguments);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        // Only the program's own words: none of Qt's warnings ("QPainter::begin(): ...").
+        for (const char* chatter : {"QPainter", "QStandardPaths", "qt."})
+            EXPECT_EQ(run.err.find(chatter), std::string::npos) << run.err;
     }
+}
+
+// A name that starts with "--" is given joined to its option; Qt stays quiet even without the
+// runtime folder it looks for.
+TEST_F(CouponCommands, ANameStartingWithDashesIsGivenJoinedToItsOption) {
+    CliRun run = runCli(folder, "coupons " + path("bets.txt") + " --pdf " + path("name.pdf") +
+                                    " --to 1 '--name=--Mi combinación'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(test::pdfText(qpath("name.pdf")).contains(QStringLiteral("--Mi")));
+    run = runCli(folder, "coupons " + path("bets.txt") + " --pdf " + path("name.pdf") +
+                             " --name=a --name=b");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("opción repetida --name"), std::string::npos) << run.err;
 }
 
 TEST_F(CouponCommands, SummaryPageOfAnImportedBase) {

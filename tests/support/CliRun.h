@@ -21,13 +21,16 @@ struct CliResult {
 
 // Runs galopex-cli with the given argument text (already quoted), reports into a private
 // program folder, and returns its exit status and both outputs. With `folder` the program runs
-// in that folder.
-inline CliResult runCli(const std::string& arguments, const std::string& folder = {}) {
+// in that folder; `launcher` (shell words such as "env VAR=x " or "setpriv ... ") goes before
+// the program.
+inline CliResult runCli(const std::string& arguments, const std::string& folder = {},
+                        const std::string& launcher = {}) {
     static int counter = 0;
     TempFolder dir("cli_" + std::to_string(++counter));
     std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + "XDG_DATA_HOME='" +
-                          dir.path().string() + "' '" GALOPEX_CLI_PATH "' " + arguments + " >'" +
-                          (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+                          dir.path().string() + "' " + launcher + "'" GALOPEX_CLI_PATH "' " +
+                          arguments + " >'" + (dir / "out").string() + "' 2>'" +
+                          (dir / "err").string() + "'";
     int raw = std::system(command.c_str());
     CliResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

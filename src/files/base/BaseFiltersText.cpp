@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conditions/GroupBoxTexts.h"
+#include "conditions/TwinSlots.h"
 #include "core/Positions.h"
 #include "core/TwoDigits.h"
 
@@ -17,12 +18,12 @@ std::string switchText(const ConditionSet& conditions, FilterSwitch f) {
     return conditions.filterActive[f] ? "1" : "0";
 }
 
-// Every slot is looked at: a pair after an empty slot is still kept.
+// The pairs the conditioning applies: a pair after an empty slot takes no part, so it is not
+// written either (reloaded, it would start to count).
 std::string groupPairList(const GroupsFilter& groups, int g) {
     ListText pairs;
-    for (int s = 1; s <= GroupsFilter::kTwinSlots; ++s)
-        if (groups.twinFirst[g][s] != 0)
-            pairs.add(to_string(groups.twinFirst[g][s]) + "-" + to_string(groups.twinSecond[g][s]));
+    for (TwinPair pair : groupTwinPairs(groups, g))
+        pairs.add(to_string(pair.first) + "-" + to_string(pair.second));
     return pairs.text();
 }
 

@@ -13,15 +13,19 @@ class Notifier;
 std::string toWindows1252(const std::string& utf8);
 
 // The per-user folder where reports and the printer configuration live:
-// $XDG_DATA_HOME/galopex, else $HOME/.local/share/galopex. Created when missing.
+// $XDG_DATA_HOME/galopex (only when that is an absolute path, as the XDG rules say), else
+// $HOME/.local/share/galopex. Created when missing.
 // Returns an empty text when no such folder can be made.
 std::string programFolder();
 
-// Full path of the report named `name` ("RESUMEN", "PREMIOS", ...) in the program's folder.
+// Full path of the report named `name` ("RESUMEN", "PREMIOS", ...) in the program's folder,
+// made when missing. It is that path even when the folder cannot be made, so the report's
+// write fails naming the folder instead of writing somewhere else.
 std::string reportPath(const std::string& name);
 
 // Writes `utf8Text` to `path` as Windows-1252, replacing the previous file only once the new
-// one is complete. On failure returns false with the system's description in `error`.
+// one is complete. On failure returns false with the system's description in `error`; a folder
+// that is missing or cannot take files is named in it.
 bool writeReport(const std::string& path, const std::string& utf8Text, std::string& error);
 
 // The message that tells the user a report could not be written, `error` being the system's

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <filesystem>
 
+#include "core/SystemErrorText.h"
 #include "ui/files/FileDialogPanel.h"
 #include "ui/messages/MessageBoxes.h"
 
@@ -41,7 +42,7 @@ bool OpenFileDialog::nameIsAFile(const QString& name) {
         if (!name.isEmpty() && holdsFile(panel()->folder(), name)) return true;
         boxes().warning("NO EXISTE NINGUN FICHERO CON ESE NOMBRE");
     } catch (const std::filesystem::filesystem_error& failure) {
-        boxes().error("ERROR AL LEER EL FICHERO (" + failure.code().message() + ")");
+        boxes().error("ERROR AL LEER EL FICHERO (" + systemErrorText(failure.code().value()) + ")");
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/SystemErrorText.h"
 #include "ui/files/FileDialogPanel.h"
 #include "ui/messages/MessageBoxes.h"
 
@@ -33,7 +34,8 @@ bool SaveFileDialog::mayWrite(const QString& name) {
         return !holdsEntry(panel()->folder(), name) ||
                boxes().ask("EL FICHERO YA EXISTE, ¿ DESEA SOBREESCRIBIRLO ?");
     } catch (const std::filesystem::filesystem_error& failure) {
-        boxes().error("ERROR AL GUARDAR EL FICHERO (" + failure.code().message() + ")");
+        boxes().error("ERROR AL GUARDAR EL FICHERO (" + systemErrorText(failure.code().value()) +
+                      ")");
         return false;
     }
 }

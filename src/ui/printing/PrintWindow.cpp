@@ -299,14 +299,14 @@ std::optional<PrintDestination> PrintWindow::chooseDestination(const char* title
 bool PrintWindow::readOffsets(int32_t& top, int32_t& left) {
     for (QLineEdit* box : {left_, top_})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
-    std::optional<int32_t> topValue = offsetToPrint(top_->text().toStdString());
-    std::optional<int32_t> leftValue = offsetToPrint(left_->text().toStdString());
-    if (!topValue || !leftValue) {
-        boxes_.error(printFailureMessage(kOffsetNotANumber));
-        return false;
+    for (QLineEdit* box : {top_, left_}) {
+        if (const char* problem = offsetProblem(box->text().toStdString())) {
+            boxes_.error(printFailureMessage(problem));
+            return false;
+        }
     }
-    top = *topValue;
-    left = *leftValue;
+    top = *offsetToPrint(top_->text().toStdString());
+    left = *offsetToPrint(left_->text().toStdString());
     return true;
 }
 

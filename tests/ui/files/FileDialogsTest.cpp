@@ -139,7 +139,7 @@ class FileDialogsTest : public QObject {
         control<QPushButton>(dialog, "cmdAbrir")->click();
 
         const std::vector<ShownMessage> expected{
-            {"error", "GALOPEX", "ERROR AL LEER EL FICHERO (File name too long)"}};
+            {"error", "GALOPEX", "ERROR AL LEER EL FICHERO (Nombre de fichero demasiado largo)"}};
         QCOMPARE(boxes_.shown, expected);
         QVERIFY(dialog.isVisible());
         QVERIFY(state_.fileDialogName.empty());
@@ -320,7 +320,8 @@ class FileDialogsTest : public QObject {
         control<QPushButton>(dialog, "cmdGuardar")->click();
 
         const std::vector<ShownMessage> expected{
-            {"error", "GALOPEX", "ERROR AL GUARDAR EL FICHERO (File name too long)"}};
+            {"error", "GALOPEX",
+             "ERROR AL GUARDAR EL FICHERO (Nombre de fichero demasiado largo)"}};
         QCOMPARE(boxes_.shown, expected);
         QVERIFY(dialog.isVisible());
     }

@@ -299,6 +299,12 @@ void PrintWindowTest::offsetsAndHeaderMoveAndHideWhatTheyShould() {
     press("cmdImprimir");
     QCOMPARE(boxes_.last(), std::string("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (el margen no "
                                         "es un número entero)"));
+    // A whole number beyond 32 bits says so.
+    type("txtAlturaREVERSOBOLETOS", QStringLiteral("99999999999"));
+    chooser_.names = {"never.pdf"};
+    press("cmdImprimir");
+    QCOMPARE(boxes_.last(), std::string("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (el margen "
+                                        "está fuera del intervalo de -2147483648 a 2147483647)"));
 }
 
 void PrintWindowTest::noToAllCouponsPrintsNothing() {
