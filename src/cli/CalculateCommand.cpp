@@ -9,6 +9,7 @@
 #include "cli/ConsoleProgress.h"
 #include "cli/StopLimits.h"
 #include "cli/Usage.h"
+#include "core/ShortestListText.h"
 #include "core/WholeNumber.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/bets/BetLines.h"
@@ -18,7 +19,8 @@ namespace galopex {
 
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
-                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"});
+                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize",
+                      "--optimize-steps", "--threads", "--output"});
     if (!line.read(args, {"--output"})) return kExitUsage;
     const std::string stopBy = line.value("--stop-by").value_or("percentage");
     if (stopBy != "percentage" && stopBy != "columns")
@@ -45,10 +47,14 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     Calculation calculation(session, progress, notifier);
     std::optional<ReductionSettings> settings = calculation.prepare();
     if (!settings) return kExitError;
-    if (limits.optimizeSeconds > 0) {
+    if (limits.optimizeSeconds > 0 || limits.optimizeSteps > 0) {
         settings->optimize = true;
-        settings->optimizeSeconds = limits.optimizeSeconds;
+        // Steps alone bound the search: the time is then no limit.
+        settings->optimizeSeconds =
+            limits.optimizeSeconds > 0 ? limits.optimizeSeconds : kUnlimitedSeconds;
     }
+    settings->optimizeSteps = limits.optimizeSteps;
+    settings->optimizeThreads = limits.threads;
     if (!calculation.execute(*settings)) return kExitError;
     // Only the final list is written from here on: the rest goes before the lines are made.
     state.releaseWorkingLists();
@@ -60,6 +66,11 @@ int runCalculateCommand(const std::vector<std::string>& args) {
               << "Ap. Condiciona. : " << session.state().conditionedCount << '\n'
               << "Apu. reducción : " << session.reductionShown << '\n'
               << "NºCiclos : " << calculation.cycles() << '\n';
+    if (session.lowerBoundShown > 0) {
+        std::cout << kLowerBoundCaption << ' ' << session.lowerBoundShown << '\n';
+        if (session.lowerBoundShown == session.reductionShown)
+            std::cout << kShortestPossible << '\n';
+    }
     return kExitOk;
 }
 

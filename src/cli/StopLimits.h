@@ -18,13 +18,18 @@ struct StopLimits {
     double seconds = 10.0;
     // Seconds of list shortening after the cycles (--optimize); 0: as the base says.
     double optimizeSeconds = 0;
+    // Steps of each shortening search (--optimize-steps); 0: no step limit.
+    int64_t optimizeSteps = 0;
+    // Shortening searches at once (--threads); 0: one per core.
+    int threads = 0;
 };
 
 // A number of seconds written in decimal ("10", "2.5", "1e3"), greater than 0. Infinity, NaN
 // and hexadecimal numbers are refused; a value too large to hold becomes kUnlimitedSeconds.
 std::optional<double> parseSeconds(std::string_view text);
 
-// Reads --cycles, --seconds and --optimize of `line` into `limits`; false after a usage error.
+// Reads --cycles, --seconds, --optimize, --optimize-steps and --threads of `line` into
+// `limits`; false after a usage error.
 bool readStopLimits(const CommandLine& line, StopLimits& limits);
 
 }  // namespace galopex
