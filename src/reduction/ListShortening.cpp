@@ -17,6 +17,8 @@ namespace {
 
 // Ball visits given to proving the lower bound: a second or two, whatever the search budget.
 constexpr double kBoundVisits = 3e8;
+// Bytes the searches of a team may hold together.
+constexpr double kTeamMemory = 1.5e9;
 
 }  // namespace
 
@@ -44,6 +46,15 @@ void ListShortening::write(const std::vector<uint32_t>& list, BetList& finalBets
             rest /= shape.n(p);
         }
     }
+}
+
+int ListShortening::teamSize(int threads, const Neighbourhood& near) const {
+    // Each search keeps a word per cell and a few per conditioned bet: on a huge development
+    // fewer searches share the memory a single one would never miss.
+    const double perSearch = 4.0 * static_cast<double>(near.cells()) +
+                             24.0 * static_cast<double>(tables_.conditionedCount);
+    const int fits = static_cast<int>(std::max(1.0, kTeamMemory / perSearch));
+    return std::clamp(threads, 1, fits);
 }
 
 bool ListShortening::constructionsPay() const {
@@ -104,7 +115,7 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
             job.starts.push_back(std::move(built));
         }
     }
-    const SearchResult found = SearchTeam(job).run(std::max(1, limits.threads), progress);
+    const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), progress);
     outcome.steps = found.steps;
     const int32_t size = static_cast<int32_t>(found.best.size());
     if (goal.better(size, found.covered, count, startCovered)) {

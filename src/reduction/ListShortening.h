@@ -7,6 +7,7 @@
 #include "core/BetList.h"
 #include "core/ReductionOptions.h"
 #include "reduction/DevelopmentShape.h"
+#include "reduction/Neighbourhood.h"
 
 namespace galopex {
 
@@ -65,6 +66,8 @@ class ListShortening {
     std::vector<uint32_t> conditionedAddresses() const;
     // Code constructions only pay on a whole development of equal widths.
     bool constructionsPay() const;
+    // Searches at once: as asked, fewer when their books would not fit in memory together.
+    int teamSize(int threads, const Neighbourhood& near) const;
     void write(const std::vector<uint32_t>& list, BetList& finalBets) const;
 
     const ShorteningTables& tables_;

@@ -103,8 +103,10 @@ void ProcessPanel::buildCounters() {
 void ProcessPanel::showLowerBound(int32_t bound, int32_t listed) {
     lowerBound_->setText(bound > 0 ? QString::fromUtf8(kLowerBoundCaption) + ' ' + number(bound)
                                    : QString());
-    lowerBound_->setToolTip(bound > 0 && bound == listed ? QString::fromUtf8(kShortestPossible)
-                                                         : QString());
+    // A list as short as the bound is the shortest possible: said in bold and in the tip.
+    const bool shortest = bound > 0 && bound == listed;
+    lowerBound_->setToolTip(shortest ? QString::fromUtf8(kShortestPossible) : QString());
+    lowerBound_->setStyleSheet(shortest ? QStringLiteral("font-weight: bold;") : QString());
 }
 
 void ProcessPanel::buildProgress() {
