@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/Progress.h"
 #include "reduction/CodeConstruction.h"
 #include "reduction/CoverBound.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/CoverSearch.h"
+#include "reduction/ExactCover.h"
 #include "reduction/SearchTeam.h"
 #include "reduction/ShorteningGoal.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 // Ball visits given to proving the lower bound: a second or two, whatever the search budget.
 constexpr double kBoundVisits = 3e8;
+// Branchings given to finding the shortest list outright on a small set: well under a second.
+constexpr int64_t kExactNodes = 300000;
 // Bytes the searches of a team may hold together.
 constexpr double kTeamMemory = 1.5e9;
 
@@ -99,13 +103,26 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
 
     CoverBound bound(near, elements);
     bound.improve(bound.roundsFor(kBoundVisits), count, progress);
+    // On a small set the shortest full cover may be found outright, and then it is the bound.
+    int32_t fullCover = bound.atLeast(static_cast<int64_t>(elements.size()));
+    std::vector<uint32_t> exactList;
+    if (elements.size() <= ExactCover::kMostBets) {
+        std::optional<ExactCover::Proof> proof =
+            ExactCover(near, elements).solve(count, kExactNodes, progress);
+        if (proof) {
+            fullCover = std::max(fullCover, proof->fewest);
+            exactList = std::move(proof->list);
+        }
+    }
+    const bool full = goal.need >= static_cast<int64_t>(elements.size());
     // A list has at least one bet, even when the percentage asks for nothing.
-    const int32_t floor = std::max(1, bound.atLeast(goal.need));
+    const int32_t floor = std::max(1, full ? fullCover : bound.atLeast(goal.need));
     progress.setLowerBound(floor);
 
     SearchJob job{near,       tables_.passFlags, elements,          goal,
                   {start},    limits.maxSteps,   limits.cpuSeconds, floor,
                   limits.seed};
+    if (!exactList.empty()) job.starts.push_back(std::move(exactList));
     if (limits.constructions && constructionsPay()) {
         std::vector<uint32_t> built =
             CodeConstruction(tables_.shape, settings_.radius).build(progress);
@@ -126,7 +143,12 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     }
     // In "Nº Columnas" mode the list may cover less than everything: the bound is then for
     // what it covers.
-    outcome.lowerBound = settings_.byColumns ? std::max(1, bound.atLeast(outcome.covered)) : floor;
+    if (!settings_.byColumns)
+        outcome.lowerBound = floor;
+    else if (outcome.covered >= static_cast<int64_t>(elements.size()))
+        outcome.lowerBound = std::max(1, fullCover);
+    else
+        outcome.lowerBound = std::max(1, bound.atLeast(outcome.covered));
     progress.setLowerBound(outcome.lowerBound);
     progress.setBestCount(outcome.count);
     return outcome;

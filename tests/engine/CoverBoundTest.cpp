@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "core/Progress.h"
 #include "reduction/CoverBound.h"
 #include "reduction/DevelopmentShape.h"
+#include "reduction/ExactCover.h"
 #include "reduction/Neighbourhood.h"
 
 namespace galopex {
@@ -76,6 +78,36 @@ TEST(CoverBound, NeverPassesTheShortestListFoundByTryingThemAll) {
         tight += bound.atLeast(static_cast<int64_t>(space.elements.size())) == fewest.back();
     }
     EXPECT_GT(tight, 6);  // a bound of 1 everywhere would pass the checks above
+}
+
+// Branch and bound finds the same shortest cover as trying every list, and a cover of that
+// length; with too few branchings it proves nothing.
+TEST(ExactCover, FindsTheShortestCoverOfSmallSets) {
+    std::mt19937 rng(11);
+    const std::array<uint8_t, 7> shapes[] = {{0, 3, 3, 2, 1, 1, 1}, {0, 2, 2, 2, 2, 1, 1}};
+    int proved = 0;
+    for (int trial = 0; trial < 12; ++trial) {
+        SmallSpace space(shapes[trial % 2], 1 + trial % 2, rng, 0.7);
+        if (space.elements.size() > 16) continue;
+        const int fewest = space.fewest().back();
+        Progress never;
+        const int32_t upper = static_cast<int32_t>(space.elements.size()) + 1;
+        std::optional<ExactCover::Proof> proof =
+            ExactCover(space.near, space.elements).solve(upper, 1000000, never);
+        ASSERT_TRUE(proof.has_value()) << trial;
+        EXPECT_EQ(proof->fewest, fewest) << trial;
+        ASSERT_EQ(proof->list.size(), static_cast<size_t>(fewest)) << trial;
+        std::vector<bool> covered(static_cast<size_t>(space.shape.total()), false);
+        for (uint32_t a : proof->list) space.near.walk(a, [&](uint32_t x) { covered[x] = true; });
+        for (uint32_t e : space.elements) EXPECT_TRUE(covered[e]) << trial;
+        // Told a list of that length is known, it proves it the shortest and lists nothing.
+        proof = ExactCover(space.near, space.elements).solve(fewest, 1000000, never);
+        ASSERT_TRUE(proof.has_value());
+        EXPECT_EQ(proof->fewest, fewest);
+        EXPECT_TRUE(proof->list.empty());
+        proved += fewest > 1 && !ExactCover(space.near, space.elements).solve(upper, 1, never);
+    }
+    EXPECT_GT(proved, 2);
 }
 
 // Whole spaces whose linear relaxation is known: q^6 at radius 1 needs at least q^6 / (6q - 5).
