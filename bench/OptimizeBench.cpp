@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "core/AppState.h"
-#include "core/Calculation.h"
-#include "core/MainWindowModel.h"
 #include "core/Progress.h"
+#include "core/Session.h"
 #include "core/SilentNotifier.h"
-#include "files/BaseReader.h"
+#include "files/base/BaseReader.h"
+#include "pipeline/Calculation.h"
 #include "reduction/ListShortening.h"
 #include "reduction/ReductionRun.h"
 
@@ -59,6 +59,7 @@ struct Shortened {
     int32_t construction = 0;
     int64_t steps = 0;
     double seconds = 0;
+    int32_t bound = 0;
 };
 
 Shortened shorten(const AppState& state, const ReductionSettings& settings, BetList list,
@@ -68,8 +69,8 @@ Shortened shorten(const AppState& state, const ReductionSettings& settings, BetL
     ListShortening shortening(tables, settings);
     Deadline deadline(seconds);
     const double t0 = cpuSeconds();
-    ShorteningOutcome out = shortening.run(list, count, deadline);
-    return {out.count, out.constructionCount, out.steps, secondsSince(t0)};
+    ShorteningOutcome out = shortening.run(list, count, deadline, {.cpuSeconds = seconds});
+    return {out.count, out.constructionCount, out.steps, secondsSince(t0), out.lowerBound};
 }
 
 // ---- pure product spaces ----
@@ -130,9 +131,9 @@ void runPure(const PureCase& c, double seconds, bool withCycleRuns) {
     Shortened s = shorten(state, settings, state.finalBets, start, t);
     std::printf(
         "%-22s %9d %7d %7d | Corvix %4.0fs: %6d | codes %6d | shortened %6d in %5.1fs"
-        " (%lld steps)\n",
+        " (%lld steps) | bound %6d\n",
         c.name, c.bestKnown, vesta, corvix, startTime, start, s.construction, s.count, s.seconds,
-        static_cast<long long>(s.steps));
+        static_cast<long long>(s.steps), s.bound);
     std::fflush(stdout);
 }
 
@@ -146,7 +147,7 @@ struct BaseCase {
 
 struct Calculated {
     AppState state;
-    MainWindowModel model{state};
+    Session model{state};
     int32_t count = 0;
 };
 

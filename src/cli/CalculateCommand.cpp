@@ -11,6 +11,7 @@
 #include "cli/StopLimits.h"
 #include "cli/Usage.h"
 #include "cli/UserInterrupt.h"
+#include "core/ShortestListText.h"
 #include "core/WholeNumber.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/bets/BetLines.h"
@@ -29,6 +30,11 @@ void printCounters(const Session& session, int64_t cycles) {
               << "Ap. Condiciona. : " << state.conditionedCount << '\n'
               << "Apu. reducción : " << session.reductionShown << '\n'
               << "NºCiclos : " << cycles << '\n';
+    if (session.lowerBoundShown > 0) {
+        std::cout << kLowerBoundCaption << ' ' << session.lowerBoundShown << '\n';
+        if (session.lowerBoundShown == session.reductionShown)
+            std::cout << kShortestPossible << '\n';
+    }
 }
 
 // A run that reduces nothing goes from the forecast straight to the file: no list is made.
@@ -55,7 +61,8 @@ int calculateDirectly(Session& session, Progress& progress, Notifier& notifier,
 
 int runCalculateCommand(const std::vector<std::string>& args) {
     CommandLine line("calculate", "el fichero BASE",
-                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"},
+                     {"--import", "--stop-by", "--cycles", "--seconds", "--optimize",
+                      "--optimize-steps", "--threads", "--output"},
                      {"--progress"});
     if (!line.read(args, {"--output"})) return kExitUsage;
     const std::string stopBy = line.value("--stop-by").value_or("percentage");
@@ -84,10 +91,14 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     Calculation calculation(session, progress, notifier);
     std::optional<ReductionSettings> settings = calculation.prepare();
     if (!settings) return kExitError;
-    if (limits.optimizeSeconds) {
-        settings->optimize = *limits.optimizeSeconds > 0;
-        settings->optimizeSeconds = *limits.optimizeSeconds;
+    if (limits.optimizeSeconds || limits.optimizeSteps > 0) {
+        const double seconds = limits.optimizeSeconds.value_or(0);
+        settings->optimize = seconds > 0 || limits.optimizeSteps > 0;
+        // Steps alone bound the search: the time is then no limit.
+        settings->optimizeSeconds = seconds > 0 ? seconds : kUnlimitedSeconds;
     }
+    settings->optimizeSteps = limits.optimizeSteps;
+    settings->optimizeThreads = limits.threads;
     if (line.has("--progress")) progress.show();
     // Ctrl+C ends the run as "Detener" does: what it has found is written all the same.
     UserInterrupt interrupt(progress);

@@ -39,6 +39,9 @@ bool isDecimalNumber(std::string_view text) {
     return i == text.size();
 }
 
+// More searches than this would only share the same cores.
+constexpr int64_t kMostThreads = 256;
+
 }  // namespace
 
 std::optional<double> parseSeconds(std::string_view text) {
@@ -51,6 +54,20 @@ std::optional<double> parseSeconds(std::string_view text) {
 std::optional<double> parseOptimizeSeconds(std::string_view text) {
     if (isDecimalNumber(text) && std::strtod(std::string(text).c_str(), nullptr) == 0) return 0.0;
     return parseSeconds(text);
+}
+
+// A whole number of at least 1 given to `option`, or a usage error; nothing when absent.
+bool readCount(const CommandLine& line, const char* option, int64_t most, int64_t& count) {
+    std::optional<std::string> v = line.value(option);
+    if (!v) return true;
+    std::optional<int64_t> n = parseWholeNumber(*v);
+    if (!n || *n < 1 || *n > most) {
+        line.usageError(std::string(option) + " necesita un número entero entre 1 y " +
+                        std::to_string(most));
+        return false;
+    }
+    count = *n;
+    return true;
 }
 
 bool readStopLimits(const CommandLine& line, StopLimits& limits) {
@@ -67,6 +84,12 @@ bool readStopLimits(const CommandLine& line, StopLimits& limits) {
         }
         limits.cycles = *n;
     }
+    int64_t threads = 0;
+    if (!readCount(line, "--optimize-steps", std::numeric_limits<int64_t>::max(),
+                   limits.optimizeSteps) ||
+        !readCount(line, "--threads", kMostThreads, threads))
+        return false;
+    limits.threads = static_cast<int>(threads);
     if (std::optional<std::string> v = line.value("--seconds")) {
         std::optional<double> s = parseSeconds(*v);
         if (!s) {

@@ -19,6 +19,10 @@ struct StopLimits {
     // Seconds of list shortening after the cycles (--optimize); 0: no shortening; none: as the
     // base says.
     std::optional<double> optimizeSeconds;
+    // Steps of each shortening search (--optimize-steps); 0: no step limit.
+    int64_t optimizeSteps = 0;
+    // Shortening searches at once (--threads); 0: one per core.
+    int threads = 0;
 };
 
 // A number of seconds written in decimal ("10", "2.5", "1e3"), greater than 0. Infinity, NaN
@@ -29,7 +33,8 @@ std::optional<double> parseSeconds(std::string_view text);
 // the same decimal way ("0", "0.0").
 std::optional<double> parseOptimizeSeconds(std::string_view text);
 
-// Reads --cycles, --seconds and --optimize of `line` into `limits`; false after a usage error.
+// Reads --cycles, --seconds, --optimize, --optimize-steps and --threads of `line` into
+// `limits`; false after a usage error.
 bool readStopLimits(const CommandLine& line, StopLimits& limits);
 
 }  // namespace galopex

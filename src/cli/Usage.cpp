@@ -11,16 +11,21 @@ namespace {
 const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
     {"calculate",
      "  calculate BASE.xml [--import APUESTAS.txt] [--stop-by percentage|columns]\n"
-     "            [--cycles N] [--seconds S] [--optimize S] [--progress] --output SALIDA.txt\n"
+     "            [--cycles N] [--seconds S] [--optimize S] [--optimize-steps N]\n"
+     "            [--threads N] [--progress] --output SALIDA.txt\n"
      "      Carga la BASE, desarrolla, condiciona y reduce como \"&CALCULAR\" y escribe\n"
      "      las apuestas finales en formato ASCII (010203040506 por línea).\n"
      "      --import       toma como base las apuestas del fichero (Base desde fichero)\n"
      "      --stop-by      parada por porcentaje (por defecto) o por número de columnas\n"
      "      --cycles N     detiene la reducción al completar N ciclos\n"
      "      --seconds S    detiene la reducción a los S segundos (por defecto 10)\n"
-     "      --optimize S   tras los ciclos, acorta la lista durante S segundos (como\n"
-     "                     \"Optimizar\"; 0: sin optimizar; sin la opción, lo que diga\n"
-     "                     la BASE)\n"
+     "      --optimize S   tras los ciclos, acorta la lista durante S segundos de\n"
+     "                     procesador de cada búsqueda (como \"Optimizar\"; 0: sin\n"
+     "                     optimizar; sin la opción, lo que diga la BASE) e imprime el\n"
+     "                     Mínimo posible\n"
+     "      --optimize-steps N  acorta la lista con N pasos de cada búsqueda: la\n"
+     "                     misma lista en cualquier máquina\n"
+     "      --threads N    búsquedas a la vez al acortar (por defecto, una por núcleo)\n"
      "      --progress     muestra el avance en la salida de errores\n"
      "      --output F     fichero de apuestas que se escribe\n"},
     {"scrutiny",

@@ -46,6 +46,10 @@ class Progress {
     }
     // Size of the best list so far.
     virtual void setBestCount(int32_t count) { best_.store(count, std::memory_order_relaxed); }
+    // The fewest bets any list with the run's guarantee can have (0: not known).
+    virtual void setLowerBound(int32_t count) {
+        lowerBound_.store(count, std::memory_order_relaxed);
+    }
     // Bets left by the conditioning, known before the reduction starts.
     virtual void setConditioned(int32_t count) {
         conditioned_.store(count, std::memory_order_relaxed);
@@ -58,6 +62,7 @@ class Progress {
     bool analysing() const { return analysing_.load(std::memory_order_relaxed); }
     int64_t cycles() const { return cycles_.load(std::memory_order_relaxed); }
     int32_t bestCount() const { return best_.load(std::memory_order_relaxed); }
+    int32_t lowerBound() const { return lowerBound_.load(std::memory_order_relaxed); }
     int32_t conditioned() const { return conditioned_.load(std::memory_order_relaxed); }
     int32_t imported() const { return imported_.load(std::memory_order_relaxed); }
 
@@ -69,6 +74,7 @@ class Progress {
     std::atomic<bool> analysing_{false};
     std::atomic<int64_t> cycles_{0};
     std::atomic<int32_t> best_{0};
+    std::atomic<int32_t> lowerBound_{0};
     std::atomic<int32_t> conditioned_{0};
     std::atomic<int32_t> imported_{0};
 };

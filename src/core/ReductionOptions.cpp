@@ -47,6 +47,8 @@ ReductionSettings correctReductionOptions(ReductionOptions& options) {
     s.optimize = options.optimize;
     s.optimizeSeconds = correctBox(options.optimizeSecondsText, kOptimizeSecondsDefault,
                                    kOptimizeSecondsMin, kOptimizeSecondsMax);
+    s.optimizeThreads = std::max(0, options.optimizeThreads);
+    s.optimizeSteps = std::max<int64_t>(0, options.optimizeSteps);
     return s;
 }
 

@@ -21,6 +21,11 @@ struct ReductionOptions {
     bool reduceColocadoChecked = true;       // chkReducirColocado
     bool optimize = false;                   // chkOptimizar
     std::string optimizeSecondsText = "60";  // txtSegundosOptimizar
+    // Searches at once while shortening; 0: one per processor core. Not a control of the
+    // window: the command line and the tests choose it.
+    int optimizeThreads = 0;
+    // Search steps of each search, for a list that is the same on every machine; 0: no limit.
+    int64_t optimizeSteps = 0;
 };
 
 // The values a calculation runs with, after the corrections of the option texts.
@@ -35,9 +40,13 @@ struct ReductionSettings {
     int32_t columns = 1;
     int32_t sectors = 50;
     bool cycles = true;
-    // Shorten the list the cycles leave, for this many seconds, after them.
+    // Shorten the list the cycles leave, after them, for this many processor seconds of each
+    // search (or this many steps when optimizeSteps is set), with optimizeThreads searches at
+    // once (0: one per core).
     bool optimize = false;
     double optimizeSeconds = 60;
+    int optimizeThreads = 0;
+    int64_t optimizeSteps = 0;
 };
 
 // The bounds of the shortening time box: a second up to a day.

@@ -12,6 +12,7 @@ void Session::resetCounters() {
     state_.importedCount = 0;
     state_.conditionedCount = 0;
     reductionShown = 0;
+    lowerBoundShown = 0;
 }
 
 void Session::recomputeTotal() {

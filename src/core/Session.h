@@ -35,7 +35,10 @@ class Session {
     // Counters besides those of AppState (totalDev, importedCount, conditionedCount: "Ap.
     // Condiciona. :", finalCount). The reduction count is what the last calculation or import
     // left; finalCount takes it only when a list is handed to a checking window.
-    int32_t reductionShown = 0;    // "Apu. reducción :"
+    int32_t reductionShown = 0;  // "Apu. reducción :"
+    // "Mínimo posible :" of the last shortened list: no list with its guarantee is shorter
+    // (0: not known, nothing shown).
+    int32_t lowerBoundShown = 0;
     std::string cyclesText = "0";  // "NºCiclos :" ("Analizando ..." while the coverage is built)
 
     // Effective colocado flag of the last calculation or check box click.

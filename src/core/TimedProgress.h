@@ -22,6 +22,7 @@ class TimedProgress : public Progress {
     void setAnalysing(bool on) override { run_.setAnalysing(on); }
     void cycleCompleted(int64_t cycles) override { run_.cycleCompleted(cycles); }
     void setBestCount(int32_t count) override { run_.setBestCount(count); }
+    void setLowerBound(int32_t count) override { run_.setLowerBound(count); }
     void setConditioned(int32_t count) override { run_.setConditioned(count); }
     void setImported(int32_t count) override { run_.setImported(count); }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <new>
 #include <numeric>
+#include <thread>
 
 #include "conditions/Conditioning.h"
 #include "core/Development.h"
 #include "core/Notifier.h"
 #include "core/Progress.h"
-#include "core/TimedProgress.h"
 #include "core/WorkMeter.h"
 #include "pipeline/CalculationMessages.h"
 #include "pipeline/ColocadoRotation.h"
@@ -53,8 +53,10 @@ std::optional<ReductionSettings> Calculation::prepare() {
 
 bool Calculation::execute(const ReductionSettings& settings) {
     progress_.setPhase(kDeveloping);
+    progress_.setLowerBound(0);
     cycles_ = 0;
     session_.cyclesText = "0";
+    session_.lowerBoundShown = 0;
     try {
         bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
         if (!developed) return false;
@@ -177,17 +179,26 @@ int32_t Calculation::shorten(const ReductionSettings& settings, int32_t count) {
     const ShorteningTables tables{shape, state_.passFlags, state_.conditionedBets,
                                   state_.conditionedCount};
     // Whatever ended the cycles (their rule, "Detener", a limit of the command line), the
-    // shortening gets its own seconds; a stop from now on ends it with the best list so far.
+    // shortening gets its own budget; a stop from now on ends it with the best list so far.
     progress_.startPhase();
     progress_.setPhase(kShortening);
-    TimedProgress timed(progress_, settings.optimizeSeconds);
+    ShorteningLimits limits;
+    limits.cpuSeconds = settings.optimizeSeconds;
+    limits.maxSteps = settings.optimizeSteps;
+    limits.threads = settings.optimizeThreads > 0
+                         ? settings.optimizeThreads
+                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const BetList cyclesList = state_.finalBets;
     try {
-        return ListShortening(tables, settings).run(state_.finalBets, count, timed).count;
+        const ShorteningOutcome outcome =
+            ListShortening(tables, settings).run(state_.finalBets, count, progress_, limits);
+        session_.lowerBoundShown = outcome.lowerBound;
+        return outcome.count;
     } catch (const std::bad_alloc&) {
         // Too little memory to search: the cycles' list stands.
         state_.finalBets = cyclesList;
         progress_.setBestCount(count);
+        progress_.setLowerBound(0);
         return count;
     }
 }

@@ -50,6 +50,14 @@ class CoverLedger {
     int64_t drawUncovered(SplitMix64& random);
     // Adds 1 to the weight of every uncovered conditioned bet.
     void raiseUncoveredWeights();
+    // At least as many as the uncovered conditioned bets (the list may hold covered ones).
+    size_t uncoveredAtMost() const { return open_.size(); }
+    // Visits every uncovered conditioned bet with its weight.
+    template <typename Visit>
+    void forEachUncovered(Visit&& visit) const {
+        for (uint32_t x : open_)
+            if ((cells_[x] & kCountMask) == 0) visit(x, static_cast<int64_t>(weight(x)));
+    }
 
     template <typename Visit>
     void walkBall(uint32_t centre, Visit&& visit) const {

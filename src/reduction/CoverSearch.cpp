@@ -15,10 +15,33 @@ void CoverSearch::load(const std::vector<uint32_t>& list) {
     ledger_.clear();
     for (uint32_t a : list)
         if (ledger_.conditioned(a) && !ledger_.listed(a)) ledger_.add(a, steps_);
+    trim();
     repair();
     prune();
     tabu_ = -1;
     record(nullptr);
+}
+
+void CoverSearch::trim() {
+    while (ledger_.size() > goal_.budget)
+        ledger_.remove(ledger_.addresses()[static_cast<size_t>(cheapestSlot(-1))]);
+}
+
+void CoverSearch::perturb() {
+    resumeFromBest();
+    if (ledger_.size() <= 1) return;
+    if (goal_.meets(ledger_.covered()))
+        ledger_.remove(ledger_.addresses()[static_cast<size_t>(cheapestSlot(-1))]);
+    const int32_t swaps = std::max(1, std::min(ledger_.size() / 20, 8));
+    for (int32_t k = 0; k < swaps && ledger_.size() > 1; ++k) {
+        const size_t slot = static_cast<size_t>(random_.next() % ledger_.addresses().size());
+        ledger_.remove(ledger_.addresses()[slot]);
+        const int64_t e = ledger_.drawUncovered(random_);
+        if (e < 0) break;
+        const int64_t c = bestAround(static_cast<uint32_t>(e), -1);
+        if (c >= 0) ledger_.add(static_cast<uint32_t>(c), steps_);
+    }
+    bestStep_ = steps_;
 }
 
 void CoverSearch::resumeFromBest() {
@@ -48,11 +71,15 @@ void CoverSearch::prune() {
     }
 }
 
-void CoverSearch::run(Progress& progress, int64_t maxSteps) {
+void CoverSearch::run(Progress& progress, int64_t maxSteps, int32_t floor) {
     record(&progress);
+    // Long enough for the weights to reshape the list, short against a whole run.
+    const int64_t patience = std::max<int64_t>(100000, 50 * static_cast<int64_t>(bestSize()));
     while (maxSteps == 0 || steps_ < maxSteps) {
+        if (goal_.meets(bestCovered_) && bestSize() <= floor) return;
         if (progress.stopRequested()) return;
         ++steps_;
+        if (steps_ - bestStep_ > patience) perturb();
         if (goal_.meets(ledger_.covered())) {
             record(&progress);
             if (ledger_.size() <= 1) return;
@@ -69,7 +96,7 @@ void CoverSearch::swap() {
         repair();
         return;
     }
-    const uint32_t out = ledger_.addresses()[static_cast<size_t>(cheapestSlot(tabu_))];
+    const uint32_t out = ledger_.addresses()[static_cast<size_t>(sampledCheapestSlot(tabu_))];
     ledger_.remove(out);
     const int64_t e = ledger_.drawUncovered(random_);
     if (e < 0) return;
@@ -78,6 +105,20 @@ void CoverSearch::swap() {
     ledger_.add(static_cast<uint32_t>(in), steps_);
     tabu_ = in;
     ledger_.raiseUncoveredWeights();
+}
+
+int32_t CoverSearch::sampledCheapestSlot(int64_t keep) {
+    const int32_t size = ledger_.size();
+    if (size <= kFullScanSize) return cheapestSlot(keep);
+    int32_t chosen = -1;
+    for (int k = 0; k < kSamples; ++k) {
+        const int32_t s = static_cast<int32_t>(random_.next() % static_cast<uint64_t>(size));
+        if (ledger_.addresses()[static_cast<size_t>(s)] == keep) continue;
+        if (chosen < 0 || ledger_.loss(s) < ledger_.loss(chosen) ||
+            (ledger_.loss(s) == ledger_.loss(chosen) && ledger_.since(s) < ledger_.since(chosen)))
+            chosen = s;
+    }
+    return chosen >= 0 ? chosen : cheapestSlot(keep);
 }
 
 int32_t CoverSearch::cheapestSlot(int64_t keep) const {
@@ -91,21 +132,47 @@ int32_t CoverSearch::cheapestSlot(int64_t keep) const {
     return chosen;
 }
 
+void CoverSearch::candidateGains() {
+    const size_t n = candidates_.size();
+    gains_.assign(n, 0);
+    size_t logN = 1;
+    while ((size_t{1} << logN) < n) ++logN;
+    if (ledger_.uncoveredAtMost() * logN >= n) {
+        for (size_t i = 0; i < n; ++i) gains_[i] = ledger_.gain(candidates_[i]);
+        return;
+    }
+    byAddress_.resize(n);
+    for (size_t i = 0; i < n; ++i) byAddress_[i] = {candidates_[i], static_cast<uint32_t>(i)};
+    std::sort(byAddress_.begin(), byAddress_.end());
+    // A candidate lies in an uncovered bet's ball exactly when that bet lies in its own.
+    ledger_.forEachUncovered([&](uint32_t x, int64_t w) {
+        ledger_.walkBall(x, [&](uint32_t c) {
+            auto it = std::lower_bound(byAddress_.begin(), byAddress_.end(),
+                                       std::pair<uint32_t, uint32_t>{c, 0});
+            if (it != byAddress_.end() && it->first == c) gains_[it->second] += w;
+        });
+    });
+}
+
 int64_t CoverSearch::bestAround(uint32_t centre, int64_t avoid) {
+    candidates_.clear();
+    ledger_.walkBall(centre, [&](uint32_t c) {
+        if (ledger_.conditioned(c) && !ledger_.listed(c) && c != avoid) candidates_.push_back(c);
+    });
+    candidateGains();
     int64_t chosen = -1;
     int64_t bestGain = -1;
     int64_t ties = 0;
-    ledger_.walkBall(centre, [&](uint32_t c) {
-        if (!ledger_.conditioned(c) || ledger_.listed(c) || c == avoid) return;
-        const int64_t g = ledger_.gain(c);
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        const int64_t g = gains_[i];
         if (g > bestGain) {
             bestGain = g;
-            chosen = c;
+            chosen = candidates_[i];
             ties = 1;
         } else if (g == bestGain && random_.next() % static_cast<uint64_t>(++ties) == 0) {
-            chosen = c;
+            chosen = candidates_[i];
         }
-    });
+    }
     if (chosen < 0 && avoid >= 0 && ledger_.conditioned(static_cast<uint32_t>(avoid)) &&
         !ledger_.listed(static_cast<uint32_t>(avoid)))
         chosen = avoid;
@@ -118,6 +185,7 @@ bool CoverSearch::record(Progress* progress) {
         return false;
     best_ = ledger_.addresses();
     bestCovered_ = ledger_.covered();
+    bestStep_ = steps_;
     if (progress) progress->setBestCount(bestSize());
     return true;
 }

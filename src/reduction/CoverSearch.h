@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "reduction/CoverLedger.h"
@@ -13,8 +14,10 @@ class Progress;
 
 // Row-weighting local search over the list held in a ledger. While the list meets the goal it
 // drops the bet whose loss is smallest; otherwise it swaps: out goes the cheapest bet (not the
-// one that just came in, ties to the longest listed), in comes the best bet around an uncovered
-// one drawn at random, and every bet still uncovered weighs one more. Each step is decided by
+// one that just came in, ties to the longest listed; on long lists the cheapest of a random
+// sample), in comes the best bet around an uncovered
+// one drawn at random, and every bet still uncovered weighs one more. When the best list stands
+// still for long, the search starts again from it with a few bets swapped. Each step is decided by
 // the ledger and the seeded generator only, so a stop merely cuts the same sequence short.
 class CoverSearch {
   public:
@@ -26,8 +29,10 @@ class CoverSearch {
     void load(const std::vector<uint32_t>& list);
     // Puts the best list back into the ledger, to search from it.
     void resumeFromBest();
-    // Searches from the ledger's list for `maxSteps` steps (0: until the stop request).
-    void run(Progress& progress, int64_t maxSteps);
+    // Searches from the ledger's list for `maxSteps` steps (0: until the stop request), or
+    // until the best list meets the goal with no more than `floor` bets (nothing shorter
+    // exists).
+    void run(Progress& progress, int64_t maxSteps, int32_t floor = 0);
 
     const std::vector<uint32_t>& best() const { return best_; }
     int64_t bestCovered() const { return bestCovered_; }
@@ -37,12 +42,25 @@ class CoverSearch {
   private:
     void repair();
     void prune();
+    // Drops the cheapest bets of a list longer than the budget.
+    void trim();
+    // From the best list less one bet, a few bets swapped at random: a new place to search
+    // from when the best list has stood still for long.
+    void perturb();
     void swap();
     // The listed bet to drop: smallest loss, ties to the longest listed, never `keep`.
     int32_t cheapestSlot(int64_t keep) const;
+    // The same among a few listed bets drawn at random, on lists long enough for a full scan
+    // to cost more than the rest of a step.
+    int32_t sampledCheapestSlot(int64_t keep);
+    static constexpr int32_t kFullScanSize = 400;
+    static constexpr int kSamples = 64;
     // The unlisted conditioned bet around `centre` that covers the most weight; `avoid` only
     // when nothing else qualifies. -1 when there is none.
     int64_t bestAround(uint32_t centre, int64_t avoid);
+    // The gain of every candidate, walking the balls of the few uncovered bets when that is
+    // cheaper than walking the ball of every candidate.
+    void candidateGains();
     bool record(Progress* progress);
 
     CoverLedger& ledger_;
@@ -52,6 +70,12 @@ class CoverSearch {
     int64_t bestCovered_ = -1;
     int64_t steps_ = 0;
     int64_t tabu_ = -1;
+    int64_t bestStep_ = 0;  // step at which the best list was found
+    // Scratch of bestAround: candidates in walk order, their gains, and (address, index) pairs
+    // sorted by address.
+    std::vector<uint32_t> candidates_;
+    std::vector<int64_t> gains_;
+    std::vector<std::pair<uint32_t, uint32_t>> byAddress_;
 };
 
 }  // namespace galopex

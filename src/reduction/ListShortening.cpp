@@ -2,14 +2,29 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/Progress.h"
 #include "reduction/CodeConstruction.h"
+#include "reduction/CoverBound.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/CoverSearch.h"
+#include "reduction/ExactCover.h"
+#include "reduction/SearchTeam.h"
 #include "reduction/ShorteningGoal.h"
 
 namespace galopex {
+
+namespace {
+
+// Ball visits given to proving the lower bound: a second or two, whatever the search budget.
+constexpr double kBoundVisits = 3e8;
+// Branchings given to finding the shortest list outright on a small set: well under a second.
+constexpr int64_t kExactNodes = 300000;
+// Bytes the searches of a team may hold together.
+constexpr double kTeamMemory = 1.5e9;
+
+}  // namespace
 
 ListShortening::ListShortening(const ShorteningTables& tables, const ReductionSettings& settings)
     : tables_(tables), settings_(settings) {}
@@ -32,6 +47,27 @@ void ListShortening::write(const std::vector<uint32_t>& list, BetList& finalBets
     }
 }
 
+int ListShortening::teamSize(int threads, const Neighbourhood& near) const {
+    // Each search keeps a word per cell and a few per conditioned bet: on a huge development
+    // fewer searches share the memory a single one would never miss.
+    const double perSearch = 4.0 * static_cast<double>(near.cells()) +
+                             24.0 * static_cast<double>(tables_.conditionedCount);
+    const int fits = static_cast<int>(std::max(1.0, kTeamMemory / perSearch));
+    return std::clamp(threads, 1, fits);
+}
+
+bool ListShortening::constructionsPay() const {
+    const DevelopmentShape& shape = tables_.shape;
+    if (tables_.conditionedCount < shape.total()) return false;
+    int width = 0;
+    for (int p = 1; p <= kPositions; ++p) {
+        if (shape.n(p) < 2) continue;
+        if (width != 0 && shape.n(p) != width) return false;
+        width = shape.n(p);
+    }
+    return true;
+}
+
 ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progress& progress,
                                       const ShorteningLimits& limits) {
     ShorteningOutcome outcome;
@@ -45,36 +81,70 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     for (int32_t r = 1; r <= count; ++r)
         start.push_back(static_cast<uint32_t>(tables_.shape.address(finalBets.row(r))));
     const Neighbourhood near(tables_.shape, settings_.radius);
-    CoverLedger ledger(near, tables_.passFlags, conditionedAddresses());
-    // A cover count can only pass its limit in a list of more bets than that limit; the
-    // search never lists more than the start or the columns budget (repairs check as they go).
-    const bool budgeted = goal.budget < std::numeric_limits<int32_t>::max();
-    if (!ledger.canHold(budgeted ? std::max(count, goal.budget) : count)) return outcome;
-
-    // What the list covers as it stands: the reference the result must beat.
-    for (uint32_t a : start)
-        if (ledger.conditioned(a) && !ledger.listed(a)) ledger.add(a, 0);
-    const int64_t startCovered = ledger.covered();
+    const std::vector<uint32_t> elements = conditionedAddresses();
+    int64_t startCovered = 0;
+    {
+        CoverLedger ledger(near, tables_.passFlags, elements);
+        // A cover count can only pass its limit in a list of more bets than that limit; the
+        // search never lists more than the start or the columns budget.
+        const bool budgeted = goal.budget < std::numeric_limits<int32_t>::max();
+        if (!ledger.canHold(budgeted ? std::max(count, goal.budget) : count)) return outcome;
+        // What the list covers as it stands: the reference the result must beat.
+        for (uint32_t a : start)
+            if (ledger.conditioned(a) && !ledger.listed(a)) ledger.add(a, 0);
+        startCovered = ledger.covered();
+    }
     outcome.covered = startCovered;
 
-    CoverSearch search(ledger, goal, limits.seed);
-    search.load(start);
-    if (limits.constructions) {
-        CodeConstruction construction(tables_.shape, settings_.radius);
-        const std::vector<uint32_t> built = construction.build(progress);
-        if (!built.empty() && ledger.canHold(static_cast<int64_t>(built.size()))) {
-            search.load(built);
-            outcome.constructionCount = ledger.size();
+    CoverBound bound(near, elements);
+    bound.improve(bound.roundsFor(kBoundVisits), count, progress);
+    // On a small set the shortest full cover may be found outright, and then it is the bound.
+    int32_t fullCover = bound.atLeast(static_cast<int64_t>(elements.size()));
+    std::vector<uint32_t> exactList;
+    if (elements.size() <= ExactCover::kMostBets) {
+        std::optional<ExactCover::Proof> proof =
+            ExactCover(near, elements).solve(count, kExactNodes, progress);
+        if (proof) {
+            fullCover = std::max(fullCover, proof->fewest);
+            exactList = std::move(proof->list);
         }
     }
-    search.resumeFromBest();
-    search.run(progress, limits.maxSteps);
-    outcome.steps = search.steps();
-    if (!goal.better(search.bestSize(), search.bestCovered(), count, startCovered)) return outcome;
-    write(search.best(), finalBets);
-    outcome.count = search.bestSize();
-    outcome.covered = search.bestCovered();
-    outcome.improved = true;
+    const bool full = goal.need >= static_cast<int64_t>(elements.size());
+    // A list has at least one bet, even when the percentage asks for nothing.
+    const int32_t floor = std::max(1, full ? fullCover : bound.atLeast(goal.need));
+    progress.setLowerBound(floor);
+
+    SearchJob job{near,       tables_.passFlags, elements,          goal,
+                  {start},    limits.maxSteps,   limits.cpuSeconds, floor,
+                  limits.seed};
+    if (!exactList.empty()) job.starts.push_back(std::move(exactList));
+    if (limits.constructions && constructionsPay()) {
+        std::vector<uint32_t> built =
+            CodeConstruction(tables_.shape, settings_.radius).build(progress);
+        const int64_t size = static_cast<int64_t>(built.size());
+        if (size > 0 && (size <= CoverLedger::kMaxCount || near.size() <= CoverLedger::kMaxCount)) {
+            outcome.constructionCount = static_cast<int32_t>(built.size());
+            job.starts.push_back(std::move(built));
+        }
+    }
+    const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), progress);
+    outcome.steps = found.steps;
+    const int32_t size = static_cast<int32_t>(found.best.size());
+    if (goal.better(size, found.covered, count, startCovered)) {
+        write(found.best, finalBets);
+        outcome.count = size;
+        outcome.covered = found.covered;
+        outcome.improved = true;
+    }
+    // In "Nº Columnas" mode the list may cover less than everything: the bound is then for
+    // what it covers.
+    if (!settings_.byColumns)
+        outcome.lowerBound = floor;
+    else if (outcome.covered >= static_cast<int64_t>(elements.size()))
+        outcome.lowerBound = std::max(1, fullCover);
+    else
+        outcome.lowerBound = std::max(1, bound.atLeast(outcome.covered));
+    progress.setLowerBound(outcome.lowerBound);
     progress.setBestCount(outcome.count);
     return outcome;
 }

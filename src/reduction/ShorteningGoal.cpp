@@ -18,11 +18,11 @@ bool ShorteningGoal::better(int32_t size, int64_t covered, int32_t otherSize,
 }
 
 ShorteningGoal ShorteningGoal::of(const ReductionSettings& settings, int32_t conditioned,
-                                  int32_t startSize) {
+                                  int32_t /*startSize*/) {
     ShorteningGoal goal;
     if (settings.byColumns) {
         goal.need = conditioned;
-        if (startSize <= settings.columns) goal.budget = settings.columns;
+        goal.budget = std::max(settings.columns, 1);
         return goal;
     }
     // The smallest covered count the cycles accept: their progress G is computed in double

@@ -20,8 +20,7 @@ struct ShorteningGoal {
 
     // "Porcentaje": the fewest bets whose coverage keeps floor(covered / N × 100) at or above
     // the percentage, as the cycles judge it. "Nº Columnas": the most coverage with at most
-    // C bets; a start list that is already longer than C (the cycles were stopped before
-    // reaching C) can only be shortened while it keeps covering everything.
+    // C bets, even when the cycles were stopped on a longer list.
     static ShorteningGoal of(const ReductionSettings& settings, int32_t conditioned,
                              int32_t startSize);
 };

@@ -83,6 +83,49 @@ TEST_F(CliOptimize, TheShortenedListIsNoLongerAndStillCovers) {
         EXPECT_NE(std::find(conditioned.begin(), conditioned.end(), b), conditioned.end());
 }
 
+// A number of steps gives the same list on every run, whatever the load, and the lower bound
+// is printed with the counters: never above the list's length.
+TEST_F(CliOptimize, StepsGiveTheSameListAndTheBoundIsPrinted) {
+    std::vector<std::string> outs;
+    std::vector<std::vector<Bet>> lists;
+    for (const char* name : {"a.txt", "b.txt"}) {
+        const std::string output = (dir / name).string();
+        test::CliResult r =
+            runCli("calculate '" + kBase +
+                   "' --cycles 3 --optimize-steps 3000 --threads 2 --output '" + output + "'");
+        ASSERT_EQ(r.status, 0) << r.err;
+        outs.push_back(r.out);
+        lists.push_back(betLines(fileBytes(output)));
+    }
+    EXPECT_EQ(lists[0], lists[1]);
+    const size_t at = outs[0].find("Mínimo posible : ");
+    ASSERT_NE(at, std::string::npos) << outs[0];
+    const int bound = std::stoi(outs[0].substr(at + std::string("Mínimo posible : ").size()));
+    EXPECT_GE(bound, 1);
+    EXPECT_LE(static_cast<size_t>(bound), lists[0].size());
+    EXPECT_EQ(outs[0].find("La lista es la más corta posible.") != std::string::npos,
+              static_cast<size_t>(bound) == lists[0].size());
+    // Without shortening there is no bound to print.
+    test::CliResult plain =
+        runCli("calculate '" + kBase + "' --cycles 1 --output '" + (dir / "c.txt").string() + "'");
+    EXPECT_EQ(plain.out.find("Mínimo posible"), std::string::npos) << plain.out;
+}
+
+TEST_F(CliOptimize, StepsAndThreadsNeedAWholeNumberInRange) {
+    const std::string output = (dir / "never.txt").string();
+    for (const char* bad : {"--threads 0", "--threads 257", "--threads x", "--optimize-steps 0",
+                            "--optimize-steps 1.5", "--optimize-steps -3"}) {
+        test::CliResult r =
+            runCli("calculate '" + kBase + "' " + bad + " --output '" + output + "'");
+        EXPECT_EQ(r.status, 2) << bad << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string(bad).substr(0, std::string(bad).find(' '))),
+                  std::string::npos)
+            << bad << "\n"
+            << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
 TEST_F(CliOptimize, ASecondsValueThatIsNoDecimalNumberIsAUsageError) {
     const std::string output = (dir / "never.txt").string();
     for (const char* seconds : {"inf", "nan", "-1", "-0", "0x10", "", "2s"}) {

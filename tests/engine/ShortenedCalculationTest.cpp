@@ -58,6 +58,8 @@ class ShortenedCalculation : public ::testing::Test {
             for (int h : {2, 5, 9}) session.clickCell(p, h);
         session.options.typeIndex = 1;
         session.options.optimizeSecondsText = "3600";
+        // One search, on the run's thread: a stop after so many looks is then one moment of it.
+        session.options.optimizeThreads = 1;
     }
     // Runs with the cycles ended after `cycles`; returns the final list.
     std::vector<Bet> calculate(bool optimize, int64_t cycles, int64_t shorteningChecks = -1) {

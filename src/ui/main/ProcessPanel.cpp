@@ -11,6 +11,7 @@
 
 #include "core/Progress.h"
 #include "core/Session.h"
+#include "core/ShortestListText.h"
 #include "ui/widgets/KeepPlaceWhenHidden.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -93,6 +94,19 @@ void ProcessPanel::buildCounters() {
     reduction_ =
         addCounterRow(3, QStringLiteral("Apu. reducción :"), "lblApuestasReduccion", nullptr).count;
     cycles_ = addCounterRow(4, QStringLiteral("NºCiclos :"), "lblCiclos", nullptr).count;
+    // The reduction has no price column: its lower bound sits there once a shortening found it.
+    lowerBound_ = new QLabel;
+    lowerBound_->setObjectName(QStringLiteral("lblMinimoPosible"));
+    counters_->addWidget(lowerBound_, 3, 2);
+}
+
+void ProcessPanel::showLowerBound(int32_t bound, int32_t listed) {
+    lowerBound_->setText(bound > 0 ? QString::fromUtf8(kLowerBoundCaption) + ' ' + number(bound)
+                                   : QString());
+    // A list as short as the bound is the shortest possible: said in bold and in the tip.
+    const bool shortest = bound > 0 && bound == listed;
+    lowerBound_->setToolTip(shortest ? QString::fromUtf8(kShortestPossible) : QString());
+    lowerBound_->setStyleSheet(shortest ? QStringLiteral("font-weight: bold;") : QString());
 }
 
 void ProcessPanel::buildProgress() {
@@ -139,6 +153,7 @@ void ProcessPanel::showCounters(const Session& session) {
     conditionedEuro_->setText(number(int64_t{session.state().conditionedCount} * kEurosPerBet));
     reduction_->setText(number(session.reductionShown));
     cycles_->setText(QString::fromStdString(session.cyclesText));
+    showLowerBound(session.lowerBoundShown, session.reductionShown);
 }
 
 void ProcessPanel::showProgress(const Progress& progress) {
@@ -146,6 +161,7 @@ void ProcessPanel::showProgress(const Progress& progress) {
     cycles_->setText(progress.analysing() ? QStringLiteral("Analizando ...")
                                           : number(progress.cycles()));
     if (progress.bestCount() > 0) reduction_->setText(number(progress.bestCount()));
+    if (progress.lowerBound() > 0) showLowerBound(progress.lowerBound(), progress.bestCount());
     if (progress.imported() > 0) imported_->setText(number(progress.imported()));
     if (progress.conditioned() > 0) {
         conditioned_->setText(number(progress.conditioned()));
@@ -164,7 +180,10 @@ void ProcessPanel::showSource(int index) {
 }
 
 void ProcessPanel::setRunning(bool running) {
-    if (running) cycles_->setText(QStringLiteral("0"));
+    if (running) {
+        cycles_->setText(QStringLiteral("0"));
+        showLowerBound(0, 0);
+    }
     showProgressPercent(0);
     stop_->setVisible(running);
     saveBets_->setVisible(!running);

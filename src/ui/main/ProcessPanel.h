@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <cstdint>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -49,6 +50,8 @@ class ProcessPanel : public QGroupBox {
         QLabel* count;
         QLabel* euro;
     };
+    // "Mínimo posible : N" beside the reduction count, with a word when the list reaches it.
+    void showLowerBound(int32_t bound, int32_t listed);
     CounterRow addCounterRow(int row, const QString& caption, const char* countName,
                              const char* euroName);
 
@@ -61,6 +64,7 @@ class ProcessPanel : public QGroupBox {
     QLabel* conditionedEuro_ = nullptr;
     QLabel* reduction_ = nullptr;
     QLabel* cycles_ = nullptr;
+    QLabel* lowerBound_ = nullptr;
     QLabel* initialCaption_ = nullptr;
     QLabel* importedCaption_ = nullptr;
     ProgressBar* bar_ = nullptr;

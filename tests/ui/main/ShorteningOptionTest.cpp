@@ -147,6 +147,7 @@ void ShorteningOptionTest::aShortenedRunGivesNoLongerAList() {
     calculateAndWait();
     const int plain = shown();
     QVERIFY(plain > 0);
+    QCOMPARE(text("lblMinimoPosible"), QString());  // no shortening, no bound
     press("chkOptimizar");
     setSeconds("1");
     calculateAndWait();
@@ -156,6 +157,12 @@ void ShorteningOptionTest::aShortenedRunGivesNoLongerAList() {
     QVERIFY2(shortened <= plain, qPrintable(QStringLiteral("%1 > %2").arg(shortened).arg(plain)));
     QCOMPARE(text("lblApuestasReduccion"), QString::number(shortened));
     QCOMPARE(text("lblCiclos"), QStringLiteral("1"));
+    // Beside the count, the fewest bets any list with this guarantee can have.
+    const QString caption = QStringLiteral("Mínimo posible : ");
+    QVERIFY2(text("lblMinimoPosible").startsWith(caption), qPrintable(text("lblMinimoPosible")));
+    const int bound = text("lblMinimoPosible").mid(caption.size()).toInt();
+    QVERIFY(bound >= 1 && bound <= shortened);
+    QCOMPARE(widget("lblMinimoPosible")->toolTip().isEmpty(), bound != shortened);
 }
 
 // With an hour to search, only "Detener" ends the shortening; the best list so far stays.

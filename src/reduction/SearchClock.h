@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "core/Progress.h"
+
+namespace galopex {
+
+// Processor seconds used so far by the calling thread.
+double threadCpuSeconds();
+
+// The stop request one search thread sees: a stop shared by the team of searches, the
+// processor time of this thread (not the wall clock, so a loaded machine gives the search
+// the same work), and, for a search on the run's own thread, the run's Progress, to which it
+// then passes its reports.
+class SearchClock : public Progress {
+  public:
+    // `cpuSeconds` of 0 or less set no time limit; `run` may be null (a helper thread).
+    SearchClock(const std::atomic<bool>& teamStop, double cpuSeconds, Progress* run);
+
+    bool stopRequested() override;
+    void setBestCount(int32_t count) override;
+    // Share of the time budget spent, 0 .. 100 (0 without a budget).
+    int spentPercent() const { return spentPercent_.load(std::memory_order_relaxed); }
+
+  private:
+    const std::atomic<bool>& teamStop_;
+    Progress* run_;
+    double start_;
+    double budget_;
+    int64_t looks_ = 0;
+    std::atomic<int> spentPercent_{0};
+};
+
+}  // namespace galopex

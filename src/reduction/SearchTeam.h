@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "reduction/Neighbourhood.h"
+#include "reduction/ShorteningGoal.h"
+
+namespace galopex {
+
+class Progress;
+
+// What every search of a team gets.
+struct SearchJob {
+    const Neighbourhood& near;
+    std::span<const uint16_t> passFlags;    // by ordinal, 0 = conditioned
+    const std::vector<uint32_t>& elements;  // addresses of the conditioned bets
+    ShorteningGoal goal;
+    std::vector<std::vector<uint32_t>> starts;  // lists to start from, the better one wins
+    int64_t maxSteps = 0;                       // per search; 0 = no step limit
+    double cpuSeconds = 0;                      // per search; 0 = no time limit
+    int32_t floor = 0;                          // no list can be shorter: stop on reaching it
+    uint64_t seed = 0;
+};
+
+struct SearchResult {
+    std::vector<uint32_t> best;
+    int64_t covered = -1;
+    int64_t steps = 0;
+};
+
+// Independent searches from the same start with different seeds, one per thread; the best list
+// wins, ties to the lowest seed, so the result depends on the steps each search made and not
+// on which finished first. A team of one searches on the calling thread and looks at the run's
+// stop request at every step; a larger team is stopped by it through the calling thread, which
+// passes on the progress meanwhile.
+class SearchTeam {
+  public:
+    explicit SearchTeam(const SearchJob& job) : job_(job) {}
+
+    SearchResult run(int threads, Progress& progress);
+
+  private:
+    SearchResult searchOne(int member, Progress& clock) const;
+    const SearchResult& winner(const std::vector<SearchResult>& results) const;
+
+    const SearchJob& job_;
+};
+
+}  // namespace galopex
