@@ -5,6 +5,7 @@
 
 #include "SampleGuaranteeStats.h"
 #include "TestFiles.h"
+#include "files/reports/ReportFile.h"
 #include "guarantees/GuaranteeDisplay.h"
 #include "guarantees/GuaranteeReport.h"
 
@@ -18,7 +19,8 @@ class GuaranteeReportFile : public ::testing::Test {
     void TearDown() override { std::filesystem::remove(path); }
     std::string written(const GuaranteeDisplay& display, const GuaranteeStats& stats) {
         std::string error;
-        EXPECT_TRUE(writeGuaranteeReport(path.string(), display, stats, error)) << error;
+        EXPECT_TRUE(writeReport(path.string(), guaranteeReportFileText(display, stats), error))
+            << error;
         return test::fileBytes(path);
     }
     std::filesystem::path path =

@@ -186,13 +186,8 @@ void GuaranteesWindow::finishCalculation() {
 }
 
 void GuaranteesWindow::showTabulatedReport() {
-    const std::string path = reportPath(kGuaranteesReportName);
-    std::string error;
-    if (!writeGuaranteeReport(path, display_, stats_, error)) {
-        boxes_.error(std::string(kGuaranteeReportFailure) + " (" + error + ")");
-        return;
-    }
-    openReport(path, boxes_, opener_);
+    showReport(reportPath(kGuaranteesReportName), guaranteeReportFileText(display_, stats_), boxes_,
+               opener_);
 }
 
 }  // namespace galopex

@@ -31,7 +31,6 @@ namespace {
 const char* const kOpenTitle = "Abrir Fichero";
 const char* const kSaveTitle = "Guardar el Sistema Propio en ASCII";
 const char* const kSavedName = "SistemaPropio.txt";
-const char* const kReportName = "SISTEMAPROPIO";
 constexpr int kTxtFilter = 1;
 
 QLabel* label(const char* name, const QString& text = {}) {
@@ -203,9 +202,8 @@ void OwnSystemsWindow::saveSystem() {
 void OwnSystemsWindow::viewSystem() {
     if (!produce()) return;
     const AppState& state = model_.state();
-    const std::string path = reportPath(kReportName);
-    if (writeReport(path, betLinesText(state.finalBets, state.finalCount), boxes_))
-        openReport(path, boxes_, opener_);
+    showReport(reportPath(kOwnSystemReportName), betLinesText(state.finalBets, state.finalCount),
+               boxes_, opener_);
 }
 
 // However the window closes, the session keeps no final or imported list of it.
