@@ -154,9 +154,9 @@ void OwnSystemsWindow::showGrid() {
 void OwnSystemsWindow::loadSystem() {
     if (loading()) return;
     AppState& state = model_.state();
-    if (chooser_.chooseFileToOpen(state, kOpenTitle, kTxtFilter).empty()) return;
-    const std::string path = chosenFilePath(state);
-    fileName_ = state.fileDialogName;
+    const ChosenFile file = chooser_.chooseFileToOpen(state, kOpenTitle, kTxtFilter);
+    if (file.cancelled()) return;
+    fileName_ = file.name;
     loadedCount_->setText(QStringLiteral("0"));
     shape_->clear();
     sortedShape_->clear();
@@ -195,8 +195,9 @@ void OwnSystemsWindow::printSystem() {
 void OwnSystemsWindow::saveSystem() {
     if (!produce()) return;
     AppState& state = model_.state();
-    if (chooser_.chooseFileToSave(state, kSaveTitle, kSavedName).empty()) return;
-    writeBetLines(state.finalBets, state.finalCount, chosenFilePath(state), boxes_);
+    const ChosenFile file = chooser_.chooseFileToSave(state, kSaveTitle, kSavedName);
+    if (file.cancelled()) return;
+    writeBetLines(state.finalBets, state.finalCount, file.path, boxes_);
 }
 
 void OwnSystemsWindow::viewSystem() {

@@ -280,9 +280,9 @@ std::optional<PrintDestination> PrintWindow::chooseDestination(const char* title
                                                                const char* proposedName) {
     if (printers_->currentText() != QString::fromUtf8(kPdfFileEntry))
         return PrintDestination::printer(printers_->currentText().toStdString());
-    const std::string name = chooser_.chooseFileToSave(model_.state(), title, proposedName);
-    if (name.empty()) return std::nullopt;
-    return PrintDestination::pdfFile(chosenFilePath(model_.state()));
+    const ChosenFile file = chooser_.chooseFileToSave(model_.state(), title, proposedName);
+    if (file.cancelled()) return std::nullopt;
+    return PrintDestination::pdfFile(file.path);
 }
 
 // Blank boxes print at 0 and show it; a box that holds no number fails the print.
