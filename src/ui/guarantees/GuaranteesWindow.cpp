@@ -162,13 +162,20 @@ void GuaranteesWindow::calculate() {
     if (worker_.running()) return;
     setRunning(true);
     const UniverseKind kind = universe_;
-    worker_.start([this, kind](Progress& progress, Notifier&) {
-        const AppState& state = model_.state();
-        GuaranteeUniverse universe(model_, kind);
-        GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount, positions_,
-                                         progress);
-        completed_ = calculation.run(stats_);
-    });
+    worker_.start(
+        [&session = model_, kind, positions = positions_](Progress& progress, Notifier&) {
+            const AppState& state = session.state();
+            GuaranteeUniverse universe(session, kind);
+            GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount, positions,
+                                             progress);
+            GuaranteeRun run;
+            run.completed = calculation.run(run.stats);
+            return run;
+        },
+        [this](GuaranteeRun run) {
+            stats_ = run.stats;
+            completed_ = run.completed;
+        });
 }
 
 void GuaranteesWindow::stop() {

@@ -47,6 +47,12 @@ class GuaranteesWindow : public QDialog {
     void reject() override {}
 
   private:
+    // What one run of the calculation hands back to the window.
+    struct GuaranteeRun {
+        GuaranteeStats stats;
+        bool completed = false;
+    };
+
     QWidget* buildOptions();
     QWidget* buildProgress();
     QWidget* buildCommands();
@@ -60,9 +66,8 @@ class GuaranteesWindow : public QDialog {
     UniverseKind universe_ = UniverseKind::Total;
     GuaranteeStats stats_;
     GuaranteeDisplay display_;
-    // Written by the job, read once the worker has ended it.
+    // What the last run handed back; a stopped run counted only part of the universe.
     bool completed_ = false;
-    JobWorker worker_;
 
     QWidget* options_ = nullptr;
     std::array<QRadioButton*, 2> universeOptions_{};
@@ -74,5 +79,7 @@ class GuaranteesWindow : public QDialog {
     QPushButton* back_ = nullptr;
     QToolButton* report_ = nullptr;
 };
+    // Declared last, so stopped and joined before anything the job reads goes.
+    JobWorker worker_;
 
 }  // namespace galopex

@@ -19,9 +19,12 @@ void MainCalculation::calculate() {
     const std::optional<ReductionSettings> settings =
         Calculation(session_, unused, boxes_).prepare();
     if (!settings) return;
-    worker_.start([this, settings = *settings](Progress& progress, Notifier& notifier) {
-        Calculation(session_, progress, notifier).execute(settings);
-    });
+    // The calculation fills the session, which the window leaves alone until the job has ended.
+    worker_.start(
+        [&session = session_, settings = *settings](Progress& progress, Notifier& notifier) {
+            return Calculation(session, progress, notifier).execute(settings);
+        },
+        [](bool) {});
 }
 
 }  // namespace galopex

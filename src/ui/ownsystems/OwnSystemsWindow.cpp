@@ -43,25 +43,29 @@ QLabel* label(const char* name, const QString& text = {}) {
 
 OwnSystemsWindow::OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
                                    DocumentOpener& opener, QWidget* parent)
-    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser), opener_(opener) {
+    : QDialog(parent),
+      model_(model),
+      boxes_(boxes),
+      chooser_(chooser),
+      opener_(opener),
+      worker_(boxes) {
     setObjectName(QStringLiteral("frmSistemasPropios"));
     setWindowTitle(QStringLiteral("SISTEMAS PROPIOS"));
-    worker_ = new JobWorker(boxes_, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildFilePanel());
     layout->addWidget(buildGridPanel());
     layout->addWidget(buildButtons());
-    connect(worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
+    connect(&worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
         loadedCount_->setText(QString::number(progress.imported()));
     });
-    connect(worker_, &JobWorker::finished, this, &OwnSystemsWindow::showLoaded);
+    connect(&worker_, &JobWorker::finished, this, &OwnSystemsWindow::showLoaded);
     showGrid();
 }
 
 OwnSystemsWindow::~OwnSystemsWindow() = default;
 
 bool OwnSystemsWindow::loading() const {
-    return worker_->running();
+    return worker_.running();
 }
 
 QWidget* OwnSystemsWindow::buildFilePanel() {
@@ -161,9 +165,13 @@ void OwnSystemsWindow::loadSystem() {
     shape_->clear();
     sortedShape_->clear();
     setEnabled(false);
-    worker_->start([this, path, &state](Progress& progress, Notifier& notifier) {
-        loadOwnSystem(state, system_, path, progress, notifier);
-    });
+    worker_.start(
+        [path = file.path, &state](Progress& progress, Notifier& notifier) {
+            LoadedSystem loaded;
+            loadOwnSystem(state, loaded, path, progress, notifier);
+            return loaded;
+        },
+        [this](LoadedSystem loaded) { system_ = loaded; });
 }
 
 void OwnSystemsWindow::showLoaded() {

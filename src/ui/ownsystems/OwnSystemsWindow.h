@@ -5,6 +5,7 @@
 
 #include "core/ForecastGrid.h"
 #include "ownsystems/LoadedSystem.h"
+#include "ui/widgets/JobWorker.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,6 @@ class QToolButton;
 
 namespace galopex {
 
-class JobWorker;
 class DocumentOpener;
 class FileChooser;
 class ForecastGridWidget;
@@ -70,7 +70,8 @@ class OwnSystemsWindow : public QDialog {
     QLabel* shape_ = nullptr;
     QLabel* sortedShape_ = nullptr;
     ForecastGridWidget* gridWidget_ = nullptr;
-    JobWorker* worker_ = nullptr;
+    // Declared last, so stopped and joined before the members go.
+    JobWorker worker_;
 };
 
 }  // namespace galopex

@@ -58,10 +58,14 @@ QString text(const std::string& utf8) {
 }  // namespace
 
 PrintWindow::PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser, QWidget* parent)
-    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser), summaryGrid_(&model.grid) {
+    : QDialog(parent),
+      model_(model),
+      boxes_(boxes),
+      chooser_(chooser),
+      summaryGrid_(&model.grid),
+      worker_(boxes) {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("PANEL DE IMPRESION"));
-    worker_ = new JobWorker(boxes_, this);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildInformation());
@@ -82,7 +86,7 @@ PrintWindow::PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& choos
 PrintWindow::~PrintWindow() = default;
 
 bool PrintWindow::printing() const {
-    return worker_->running();
+    return worker_.running();
 }
 
 void PrintWindow::showSystem(const QString& name, const ForecastGrid& grid) {
@@ -219,7 +223,7 @@ void PrintWindow::connectControls() {
     connect(summary_, &QPushButton::clicked, this, &PrintWindow::printSummary);
     connect(helpPicture_, &QPushButton::clicked, this, &PrintWindow::showHelpPicture);
     connect(back_, &QPushButton::clicked, this, &PrintWindow::goBack);
-    connect(worker_, &JobWorker::finished, this, [this] { setEnabled(true); });
+    connect(&worker_, &JobWorker::finished, this, [this] { setEnabled(true); });
 }
 
 void PrintWindow::load() {
@@ -324,10 +328,13 @@ void PrintWindow::startPrint(const CouponRange& range, const PrintDestination& d
     print.landscape = orientation_->currentIndex() != 0;
     showCoupon(range.last);
     setEnabled(false);
-    worker_->start([print, destination](Progress& progress, Notifier& notifier) {
-        const PrintOutcome outcome = printCoupons(print, destination, &progress);
-        if (!outcome.ok()) notifier.error(outcome.error);
-    });
+    worker_.start(
+        [print, destination](Progress& progress, Notifier&) {
+            return printCoupons(print, destination, &progress);
+        },
+        [this](const PrintOutcome& outcome) {
+            if (!outcome.ok()) boxes_.error(outcome.error);
+        });
 }
 
 void PrintWindow::printNext() {

@@ -6,6 +6,7 @@
 
 #include "printing/CouponChoice.h"
 #include "printing/painter/PrintDestination.h"
+#include "ui/widgets/JobWorker.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +19,6 @@ class QWidget;
 
 namespace galopex {
 
-class JobWorker;
 class ForecastGrid;
 class CouponPreview;
 class FileChooser;
@@ -105,7 +105,8 @@ class PrintWindow : public QDialog {
     QPushButton* print_ = nullptr;
     QPushButton* back_ = nullptr;
     CouponPreview* preview_ = nullptr;
-    JobWorker* worker_ = nullptr;
+    // Declared last, so stopped and joined before the members go.
+    JobWorker worker_;
 };
 
 }  // namespace galopex
