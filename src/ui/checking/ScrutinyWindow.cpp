@@ -62,7 +62,6 @@ QWidget* ScrutinyWindow::buildWinningColumn() {
     auto* grid = new QGridLayout(group);
     QStringList horses;
     for (int h = 1; h <= kHorses; ++h) horses << QString::number(h);
-    AppState& state = model_.state();
     for (int p = 1; p <= kPositions; ++p) {
         auto* race = new QLabel(shownText(kRaceLabels[p - 1]));
         race->setObjectName(QStringLiteral("lblCarrera_%1").arg(p - 1));
@@ -71,7 +70,7 @@ QWidget* ScrutinyWindow::buildWinningColumn() {
         list->addItems(horses);
         // The main window's choice is the column checked when the window opens.
         list->setCurrentIndex(model_.winningColumnLists[p]);
-        state.winningColumn[p] = static_cast<uint8_t>(list->currentIndex() + 1);
+        model_.chooseWinningHorse(p, list->currentIndex() + 1);
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this, p](int index) { chooseWinningHorse(p, index); });
         auto* box = new QLabel;
@@ -201,7 +200,7 @@ QWidget* ScrutinyWindow::buildCommands() {
 }
 
 void ScrutinyWindow::chooseWinningHorse(int p, int index) {
-    model_.state().winningColumn[p] = static_cast<uint8_t>(index + 1);
+    model_.chooseWinningHorse(p, index + 1);
 }
 
 void ScrutinyWindow::check() {

@@ -133,15 +133,8 @@ QWidget* OwnSystemsWindow::buildButtons() {
     return row;
 }
 
-// This grid counts clicks itself: every click adds or takes one horse of its position.
 void OwnSystemsWindow::clickCell(int p, int h) {
-    if (grid_.isMarked(p, h)) {
-        grid_.unmark(p, h);
-        grid_.setCount(p, grid_.count(p) - 1);
-    } else {
-        grid_.mark(p, h);
-        grid_.setCount(p, grid_.count(p) + 1);
-    }
+    grid_.toggleCounted(p, h);
     showGrid();
 }
 
@@ -218,11 +211,7 @@ void OwnSystemsWindow::viewSystem() {
 // However the window closes, the session keeps no final or imported list of it.
 void OwnSystemsWindow::done(int result) {
     if (loading()) return;
-    AppState& state = model_.state();
-    state.finalBets.release();
-    state.finalCount = 0;
-    state.importedBets.release();
-    state.importedIndices.release();
+    model_.leaveOwnSystems();
     system_ = LoadedSystem{};
     QDialog::done(result);
 }
