@@ -127,8 +127,13 @@ void SyndromeCode::chooseTargets(const std::vector<uint8_t>& reach) {
         for (int d : moves) fresh += covered[static_cast<size_t>(addVectors(t, d))] ? 0 : 1;
         return fresh;
     };
-    for (int g = 0; g < syndromes_; ++g) {
-        if (covered[static_cast<size_t>(g)]) continue;
+    // Every syndrome before g is covered, and covering only grows: after each translate the first
+    // syndrome not yet reached is g or one after it.
+    for (int g = 0; g < syndromes_;) {
+        if (covered[static_cast<size_t>(g)]) {
+            ++g;
+            continue;
+        }
         int bestT = g;
         int64_t bestNew = -1;
         auto consider = [&](int t) {
@@ -147,7 +152,6 @@ void SyndromeCode::chooseTargets(const std::vector<uint8_t>& reach) {
         inTargets_[static_cast<size_t>(bestT)] = 1;
         ++targets_;
         for (int d : moves) covered[static_cast<size_t>(addVectors(bestT, d))] = 1;
-        g = -1;  // the first syndrome not yet reached may now lie anywhere
     }
 }
 

@@ -140,17 +140,18 @@ void GuaranteesWindow::chooseUniverse(UniverseKind kind) {
     paintText(titles_[1], total ? kOtherTitle : kChosenTitle);
     // The statistics and what is shown belong to the other universe.
     stats_.reset();
-    setRunning(true);
-    setRunning(false);
+    clearResults();
+}
+
+void GuaranteesWindow::clearResults() {
+    display_.clear();
+    results_->showDisplay(display_);
+    progressBar_->showPercent(0);
 }
 
 // Running: the display is cleared and only the stop button acts.
 void GuaranteesWindow::setRunning(bool running) {
-    if (running) {
-        display_.clear();
-        results_->showDisplay(display_);
-        progressBar_->showPercent(0);
-    }
+    if (running) clearResults();
     running_->setVisible(running);
     for (QWidget* control :
          {static_cast<QWidget*>(results_), options_, static_cast<QWidget*>(back_),

@@ -57,6 +57,7 @@ class GuaranteesWindow : public QDialog {
     QWidget* buildProgress();
     QWidget* buildCommands();
     void setRunning(bool running);
+    void clearResults();
     void finishCalculation();
 
     Session& model_;
@@ -78,8 +79,8 @@ class GuaranteesWindow : public QDialog {
     QPushButton* calculate_ = nullptr;
     QPushButton* back_ = nullptr;
     QToolButton* report_ = nullptr;
-};
     // Declared last, so stopped and joined before anything the job reads goes.
     JobWorker worker_;
+};
 
 }  // namespace galopex
