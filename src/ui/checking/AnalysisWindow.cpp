@@ -46,12 +46,12 @@ QLabel* makeBold(const QString& text) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+AnalysisWindow::AnalysisWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                char decimalSeparator, QWidget* parent)
     : QDialog(parent),
       boxes_(boxes),
       opener_(opener),
-      table_(PositionCounts(model.state().finalBets, model.state().finalCount),
+      table_(PositionCounts(session.state().finalBets, session.state().finalCount),
              std::string(1, decimalSeparator)) {
     setObjectName(QStringLiteral("frmAnalisis"));
     setWindowTitle(QStringLiteral("ANALISIS"));
@@ -68,7 +68,7 @@ AnalysisWindow::AnalysisWindow(Session& model, MessageBoxes& boxes, DocumentOpen
     layout->addLayout(body, 1);
     layout->addWidget(buildCommands());
     pairs_->setPlainText(
-        shownLines(PairCounts(model.state().finalBets, model.state().finalCount).text()));
+        shownLines(PairCounts(session.state().finalBets, session.state().finalCount).text()));
     showTable();
 }
 

@@ -39,13 +39,13 @@ QLabel* makeTitle(const QString& text) {
 
 }  // namespace
 
-ScrutinyWindow::ScrutinyWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+ScrutinyWindow::ScrutinyWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                QWidget* parent)
     : QDialog(parent),
-      model_(model),
+      session_(session),
       boxes_(boxes),
       opener_(opener),
-      betCount_(model.state().finalCount),
+      betCount_(session.state().finalCount),
       pages_(betCount_) {
     setObjectName(QStringLiteral("frmEscrutar"));
     setWindowTitle(QStringLiteral("ESCRUTAR"));
@@ -69,8 +69,8 @@ QWidget* ScrutinyWindow::buildWinningColumn() {
         list->setObjectName(QStringLiteral("cboColumnaGanadora_%1").arg(p - 1));
         list->addItems(horses);
         // The main window's choice is the column checked when the window opens.
-        list->setCurrentIndex(model_.winningColumnLists[p]);
-        model_.chooseWinningHorse(p, list->currentIndex() + 1);
+        list->setCurrentIndex(session_.winningColumnLists[p]);
+        session_.chooseWinningHorse(p, list->currentIndex() + 1);
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this, p](int index) { chooseWinningHorse(p, index); });
         auto* box = new QLabel;
@@ -200,11 +200,11 @@ QWidget* ScrutinyWindow::buildCommands() {
 }
 
 void ScrutinyWindow::chooseWinningHorse(int p, int index) {
-    model_.chooseWinningHorse(p, index + 1);
+    session_.chooseWinningHorse(p, index + 1);
 }
 
 void ScrutinyWindow::check() {
-    AppState& state = model_.state();
+    AppState& state = session_.state();
     showCoverage();
     checkedColumn_ = state.winningColumn;
     result_ = scrutinise(state.finalBets, betCount_, checkedColumn_);
@@ -216,14 +216,14 @@ void ScrutinyWindow::check() {
 }
 
 void ScrutinyWindow::showCoverage() {
-    const auto covered = forecastCoverage(model_.grid, model_.state().winningColumn);
+    const auto covered = forecastCoverage(session_.grid, session_.state().winningColumn);
     for (int p = 1; p <= kPositions; ++p)
         paintBackground(coverage_[p], covered[p] ? kCovered : kNotCovered);
 }
 
 void ScrutinyWindow::showPage() {
     range_->setText(QString::fromStdString(pages_.rangeText()));
-    grid_->showPage(pages_, result_, model_.state().finalBets, checkedColumn_);
+    grid_->showPage(pages_, result_, session_.state().finalBets, checkedColumn_);
     advance_->setEnabled(pages_.canAdvance());
     back_->setEnabled(pages_.canGoBack());
 }
@@ -243,7 +243,8 @@ void ScrutinyWindow::showPrizesReport() {
 }
 
 void ScrutinyWindow::done(int result) {
-    for (int p = 1; p <= kPositions; ++p) model_.winningColumnLists[p] = lists_[p]->currentIndex();
+    for (int p = 1; p <= kPositions; ++p)
+        session_.winningColumnLists[p] = lists_[p]->currentIndex();
     QDialog::done(result);
 }
 

@@ -33,7 +33,7 @@ class ScrutinyWindow : public QDialog {
     static const QColor kCovered;
     static const QColor kNotCovered;
 
-    ScrutinyWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+    ScrutinyWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                    QWidget* parent = nullptr);
 
     // cmdComprobar: the forecast coverage, the check of every bet, the summary and page 1.
@@ -58,7 +58,7 @@ class ScrutinyWindow : public QDialog {
     void showPage();
     void goToBet();
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     DocumentOpener& opener_;
     int32_t betCount_;

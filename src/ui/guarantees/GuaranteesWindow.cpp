@@ -34,13 +34,13 @@ QString universeTitle(const char* title, int32_t bets) {
 
 }  // namespace
 
-GuaranteesWindow::GuaranteesWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+GuaranteesWindow::GuaranteesWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                    char decimalSeparator, QWidget* parent)
     : QDialog(parent),
-      model_(model),
+      session_(session),
       boxes_(boxes),
       opener_(opener),
-      positions_(comparedPositions(model)),
+      positions_(comparedPositions(session)),
       display_(decimalSeparator),
       worker_(boxes) {
     setObjectName(QStringLiteral("frmGarantiasTOTAL"));
@@ -61,10 +61,10 @@ QWidget* GuaranteesWindow::buildOptions() {
     options_ = new QFrame;
     options_->setObjectName(QStringLiteral("picOpciones"));
     auto* grid = new QGridLayout(options_);
-    const AppState& state = model_.state();
+    const AppState& state = session_.state();
     titles_[0] = new QLabel(universeTitle("Garantías sobre el SISTEMA TOTAL", state.totalDev));
-    titles_[1] = new QLabel(
-        universeTitle("Garantías sobre el SISTEMA CONDICIONADO", model_.state().conditionedCount));
+    titles_[1] = new QLabel(universeTitle("Garantías sobre el SISTEMA CONDICIONADO",
+                                          session_.state().conditionedCount));
     for (int i = 0; i < 2; ++i) {
         universeOptions_[i] = new QRadioButton;
         universeOptions_[i]->setObjectName(QStringLiteral("optTipoGarantias_%1").arg(i));
@@ -111,7 +111,7 @@ QWidget* GuaranteesWindow::buildCommands() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     auto* current =
-        new QLabel(QStringLiteral("Apuestas actuales : %1").arg(model_.state().finalCount));
+        new QLabel(QStringLiteral("Apuestas actuales : %1").arg(session_.state().finalCount));
     current->setObjectName(QStringLiteral("lblTituloApuestas"));
     setBold(current);
     calculate_ = new QPushButton(QStringLiteral("&Calcular"));
@@ -164,7 +164,7 @@ void GuaranteesWindow::calculate() {
     setRunning(true);
     const UniverseKind kind = universe_;
     worker_.start(
-        [&session = model_, kind, positions = positions_](Progress& progress, Notifier&) {
+        [&session = session_, kind, positions = positions_](Progress& progress, Notifier&) {
             const AppState& state = session.state();
             GuaranteeUniverse universe(session, kind);
             GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount, positions,

@@ -33,7 +33,7 @@ class GuaranteesWindow : public QDialog {
     static const QColor kOtherTitle;
 
     // `decimalSeparator` is the one of the user's locale, for the percentages.
-    GuaranteesWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+    GuaranteesWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                      char decimalSeparator, QWidget* parent = nullptr);
 
     bool calculating() const { return worker_.running(); }
@@ -60,7 +60,7 @@ class GuaranteesWindow : public QDialog {
     void clearResults();
     void finishCalculation();
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     DocumentOpener& opener_;
     const int positions_;

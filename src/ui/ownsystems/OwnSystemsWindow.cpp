@@ -41,10 +41,10 @@ QLabel* label(const char* name, const QString& text = {}) {
 
 }  // namespace
 
-OwnSystemsWindow::OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+OwnSystemsWindow::OwnSystemsWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                                    DocumentOpener& opener, QWidget* parent)
     : QDialog(parent),
-      model_(model),
+      session_(session),
       boxes_(boxes),
       chooser_(chooser),
       opener_(opener),
@@ -150,7 +150,7 @@ void OwnSystemsWindow::showGrid() {
 
 void OwnSystemsWindow::loadSystem() {
     if (loading()) return;
-    AppState& state = model_.state();
+    AppState& state = session_.state();
     const ChosenFile file = chooser_.chooseFileToOpen(state, kOpenTitle, kTxtFilter);
     if (file.cancelled()) return;
     fileName_ = file.name;
@@ -179,7 +179,7 @@ void OwnSystemsWindow::showLoaded() {
 
 bool OwnSystemsWindow::produce() {
     try {
-        return produceOwnSystem(model_.state(), system_, grid_, boxes_);
+        return produceOwnSystem(session_.state(), system_, grid_, boxes_);
     } catch (const std::bad_alloc&) {
         boxes_.error(kOwnSystemMemoryMessage);
         return false;
@@ -188,14 +188,14 @@ bool OwnSystemsWindow::produce() {
 
 void OwnSystemsWindow::printSystem() {
     if (!produce()) return;
-    PrintWindow print(model_, boxes_, chooser_, this);
+    PrintWindow print(session_, boxes_, chooser_, this);
     print.showSystem(QString::fromStdString(fileName_), grid_);
     print.exec();
 }
 
 void OwnSystemsWindow::saveSystem() {
     if (!produce()) return;
-    AppState& state = model_.state();
+    AppState& state = session_.state();
     const ChosenFile file = chooser_.chooseFileToSave(state, kSaveTitle, kSavedName);
     if (file.cancelled()) return;
     writeBetLines(state.finalBets, state.finalCount, file.path, boxes_);
@@ -203,7 +203,7 @@ void OwnSystemsWindow::saveSystem() {
 
 void OwnSystemsWindow::viewSystem() {
     if (!produce()) return;
-    const AppState& state = model_.state();
+    const AppState& state = session_.state();
     showReport(reportPath(kOwnSystemReportName), betLinesText(state.finalBets, state.finalCount),
                boxes_, opener_);
 }
@@ -211,7 +211,7 @@ void OwnSystemsWindow::viewSystem() {
 // However the window closes, the session keeps no final or imported list of it.
 void OwnSystemsWindow::done(int result) {
     if (loading()) return;
-    model_.leaveOwnSystems();
+    session_.leaveOwnSystems();
     system_ = LoadedSystem{};
     QDialog::done(result);
 }

@@ -28,7 +28,7 @@ class OwnSystemsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+    OwnSystemsWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                      DocumentOpener& opener, QWidget* parent = nullptr);
     ~OwnSystemsWindow() override;
 
@@ -57,7 +57,7 @@ class OwnSystemsWindow : public QDialog {
     void saveSystem();
     void viewSystem();
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     DocumentOpener& opener_;

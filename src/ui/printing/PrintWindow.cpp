@@ -57,12 +57,13 @@ QString text(const std::string& utf8) {
 
 }  // namespace
 
-PrintWindow::PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser, QWidget* parent)
+PrintWindow::PrintWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
+                         QWidget* parent)
     : QDialog(parent),
-      model_(model),
+      session_(session),
       boxes_(boxes),
       chooser_(chooser),
-      summaryGrid_(&model.grid),
+      summaryGrid_(&session.grid),
       worker_(boxes) {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("PANEL DE IMPRESION"));
@@ -229,15 +230,15 @@ void PrintWindow::connectControls() {
 void PrintWindow::load() {
     paper_->setCurrentIndex(2);
     orientation_->setCurrentIndex(0);
-    coupons_ = model_.state().finalCount;
-    baseName_->setText(text(printBaseName(model_)));
+    coupons_ = session_.state().finalCount;
+    baseName_->setText(text(printBaseName(session_)));
     couponsLabel_->setText(QStringLiteral("%1 (%1 Apuestas)").arg(coupons_));
     const std::string separator = std::string(1, userDecimalSeparator());
     price_->setText(text(couponPriceText(coupons_, separator)));
     price_->setToolTip(text(couponPesetasText(coupons_, separator)));
     fillPrinters();
-    top_->setText(QString::number(model_.state().reverseTop));
-    left_->setText(QString::number(model_.state().reverseLeft));
+    top_->setText(QString::number(session_.state().reverseTop));
+    left_->setText(QString::number(session_.state().reverseLeft));
     showCoupon(1);
 }
 
@@ -261,7 +262,7 @@ CouponStyle PrintWindow::style() const {
 }
 
 void PrintWindow::showCoupon(int32_t coupon) {
-    preview_->showSheet(couponSheet(model_.state().finalBets, coupons_, coupon, style()));
+    preview_->showSheet(couponSheet(session_.state().finalBets, coupons_, coupon, style()));
 }
 
 CouponChoice PrintWindow::chosenCoupons() {
@@ -284,7 +285,7 @@ std::optional<PrintDestination> PrintWindow::chooseDestination(const char* title
                                                                const char* proposedName) {
     if (printers_->currentText() != QString::fromUtf8(kPdfFileEntry))
         return PrintDestination::printer(printers_->currentText().toStdString());
-    const ChosenFile file = chooser_.chooseFileToSave(model_.state(), title, proposedName);
+    const ChosenFile file = chooser_.chooseFileToSave(session_.state(), title, proposedName);
     if (file.cancelled()) return std::nullopt;
     return PrintDestination::pdfFile(file.path);
 }
@@ -321,7 +322,7 @@ void PrintWindow::printChosen() {
 void PrintWindow::startPrint(const CouponRange& range, const PrintDestination& destination) {
     CouponPrint print;
     if (!readOffsets(print.top, print.left)) return;
-    print.bets = &model_.state().finalBets;
+    print.bets = &session_.state().finalBets;
     print.coupons = coupons_;
     print.range = range;
     print.style = style();
@@ -354,8 +355,8 @@ void PrintWindow::printSummary() {
         chooseDestination(kSummaryPdfTitle, "Resumen.pdf");
     if (!destination) return;
     const std::vector<std::string> lines =
-        printSummaryLines(baseName_->text().toStdString(), *summaryGrid_, model_.state().finalCount,
-                          std::string(1, userDecimalSeparator()));
+        printSummaryLines(baseName_->text().toStdString(), *summaryGrid_,
+                          session_.state().finalCount, std::string(1, userDecimalSeparator()));
     const PrintOutcome outcome = printSummaryPage(lines, *destination);
     if (!outcome.ok()) boxes_.error(outcome.error);
 }
@@ -367,7 +368,7 @@ void PrintWindow::showHelpPicture() {
 
 void PrintWindow::goBack() {
     if (printing()) return;
-    AppState& state = model_.state();
+    AppState& state = session_.state();
     for (QLineEdit* box : {left_, top_})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("1000"));
     state.reverseTop = offsetToKeep(top_->text().toStdString(), state.reverseTop);

@@ -29,13 +29,13 @@ struct CouponStyle;
 
 // frmImprimir, "PANEL DE IMPRESION": prints the coupons of the final list (all, an interval or
 // one, and the next one) and the summary page on a chosen printer or into a PDF file, with the
-// offsets of the coupon picture that outlive the window. Works on the session's model; the
+// offsets of the coupon picture that outlive the window. Works on the session; the
 // coupons print on the worker, with the window locked until they are sent.
 class PrintWindow : public QDialog {
     Q_OBJECT
 
   public:
-    PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+    PrintWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                 QWidget* parent = nullptr);
     ~PrintWindow() override;
 
@@ -77,7 +77,7 @@ class PrintWindow : public QDialog {
     void showCoupon(int32_t coupon);
     void startPrint(const CouponRange& range, const PrintDestination& destination);
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     const ForecastGrid* summaryGrid_ = nullptr;
