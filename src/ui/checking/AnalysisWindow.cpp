@@ -17,6 +17,7 @@
 #include "core/TwoDigits.h"
 #include "files/reports/ReportFile.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
 
@@ -122,11 +123,9 @@ QWidget* AnalysisWindow::buildCommands() {
     switch_ = new QPushButton;
     switch_->setObjectName(QStringLiteral("cmdSwitch"));
     switch_->setMinimumWidth(60);
-    auto* report = new QToolButton;
-    report->setObjectName(QStringLiteral("cmdVerAnalisis"));
-    report->setToolTip(QStringLiteral("Muestra en el Bloc de Notas el análisis"));
-    report->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    report->setIconSize(QSize(24, 24));
+    auto* report =
+        makeReportButton(QStringLiteral("cmdVerAnalisis"),
+                         QStringLiteral("Muestra en el Bloc de Notas el análisis"), this);
     auto* back = new QPushButton(QStringLiteral("&Volver"));
     back->setObjectName(QStringLiteral("cmdVolver"));
     row->addWidget(switch_);

@@ -20,6 +20,7 @@
 #include "ui/checking/ScrutinyBetGrid.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/KeyFilters.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
@@ -179,12 +180,9 @@ QWidget* ScrutinyWindow::buildCommands() {
     note->setWordWrap(true);
     auto* checkButton = new QPushButton(QStringLiteral("&Comprobar"));
     checkButton->setObjectName(QStringLiteral("cmdComprobar"));
-    auto* report = new QToolButton;
-    report->setObjectName(QStringLiteral("cmdVerBoletosPremiados"));
-    report->setToolTip(
-        QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
-    report->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    report->setIconSize(QSize(24, 24));
+    auto* report = makeReportButton(
+        QStringLiteral("cmdVerBoletosPremiados"),
+        QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"), this);
     auto* back = new QPushButton(QStringLiteral("&Volver"));
     back->setObjectName(QStringLiteral("cmdVolver"));
     // Enter belongs to "Ir Nº Apuesta :", never to a default button.

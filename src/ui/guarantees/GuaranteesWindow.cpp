@@ -16,6 +16,7 @@
 #include "ui/guarantees/GuaranteeResultsPanel.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -116,11 +117,9 @@ QWidget* GuaranteesWindow::buildCommands() {
     setBold(current);
     calculate_ = new QPushButton(QStringLiteral("&Calcular"));
     calculate_->setObjectName(QStringLiteral("cmdCalcularGarantias"));
-    report_ = new QToolButton;
-    report_->setObjectName(QStringLiteral("cmdVerInformeTabulado"));
-    report_->setToolTip(QStringLiteral("Ver informe de garantías en el Bloc de Notas"));
-    report_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    report_->setIconSize(QSize(24, 24));
+    report_ =
+        makeReportButton(QStringLiteral("cmdVerInformeTabulado"),
+                         QStringLiteral("Ver informe de garantías en el Bloc de Notas"), this);
     back_ = new QPushButton(QStringLiteral("&Volver"));
     back_->setObjectName(QStringLiteral("cmdVolver"));
     row->addWidget(current, 1);
