@@ -212,12 +212,12 @@ std::optional<SyndromeCode> SyndromeCode::find(const SymbolRing& ring, int lengt
         const uint64_t nonZero = static_cast<uint64_t>(code.syndromes_ - 1);
         for (int j = 0; j < length; ++j) {
             const bool all = nonZero <= static_cast<uint64_t>(perColumn);
-            const int tries = all ? static_cast<int>(nonZero) : perColumn;
+            const int candidates = all ? static_cast<int>(nonZero) : perColumn;
             const uint64_t offset = random.next() % nonZero;
             int chosen = 1;
             int64_t chosenReach = -1;
             std::vector<std::vector<uint8_t>> chosenLayers;
-            for (int i = 0; i < tries; ++i) {
+            for (int i = 0; i < candidates; ++i) {
                 const int c =
                     1 + static_cast<int>(all ? (offset + static_cast<uint64_t>(i)) % nonZero
                                              : random.next() % nonZero);

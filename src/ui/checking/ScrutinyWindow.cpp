@@ -107,14 +107,14 @@ QWidget* ScrutinyWindow::buildPageArea() {
 
 QToolButton* ScrutinyWindow::makeNavigationButton(const char* name, const char* tip,
                                                   QStyle::StandardPixmap icon,
-                                                  void (ScrutinyPages::*move)()) {
+                                                  void (ScrutinyPages::*turnPage)()) {
     auto* button = new QToolButton;
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(tip));
     button->setIcon(style()->standardIcon(icon));
     button->setIconSize(QSize(22, 22));
-    connect(button, &QToolButton::clicked, this, [this, move] {
-        (pages_.*move)();
+    connect(button, &QToolButton::clicked, this, [this, turnPage] {
+        (pages_.*turnPage)();
         showPage();
     });
     return button;

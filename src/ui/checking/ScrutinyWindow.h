@@ -51,7 +51,8 @@ class ScrutinyWindow : public QDialog {
     QWidget* buildSummary();
     QWidget* buildCommands();
     QToolButton* makeNavigationButton(const char* name, const char* tip,
-                                      QStyle::StandardPixmap icon, void (ScrutinyPages::*move)());
+                                      QStyle::StandardPixmap icon,
+                                      void (ScrutinyPages::*turnPage)());
 
     void chooseWinningHorse(int p, int index);
     void showCoverage();
