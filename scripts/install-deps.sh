@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-dejavu-core
   qt6-translations-l10n
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
   cups libcups2-dev printer-driver-cups-pdf fonts-liberation poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev
 )

@@ -33,8 +33,8 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     progress.endShown();
     if (betCount == 0) return kExitError;
 
-    for (const std::string& line : PairCounts(state.finalBets, betCount).lines())
-        std::cout << line << '\n';
+    for (const std::string& pairLine : PairCounts(state.finalBets, betCount).lines())
+        std::cout << pairLine << '\n';
 
     AnalysisTable table(PositionCounts(state.finalBets, betCount),
                         std::string(1, userDecimalSeparator()));

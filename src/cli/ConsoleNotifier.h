@@ -11,19 +11,12 @@ namespace galopex {
 // calculation would.
 class ConsoleNotifier : public Notifier {
   public:
-    void error(const std::string& text) override {
-        std::cerr << text << '\n';
-        errors_ = true;
-    }
+    void error(const std::string& text) override { std::cerr << text << '\n'; }
     void warning(const std::string& text) override { std::cerr << text << '\n'; }
     bool ask(const std::string& text) override {
         std::cerr << text << " Sí\n";
         return true;
     }
-    bool hadErrors() const { return errors_; }
-
-  private:
-    bool errors_ = false;
 };
 
 }  // namespace galopex

@@ -86,11 +86,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
     GuaranteeDisplay display(userDecimalSeparator());
     display.showResults(stats);
 
-    std::string error;
-    if (!writeGuaranteeReport(path, display, stats, error)) {
-        std::cerr << kGuaranteeReportFailure << " (" << error << ")\n";
-        return kExitError;
-    }
+    if (!writeReport(path, guaranteeReportFileText(display, stats), notifier)) return kExitError;
     printSummary(display.summary());
     return kExitOk;
 }

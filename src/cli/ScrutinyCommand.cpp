@@ -38,8 +38,8 @@ int runScrutinyCommand(const std::vector<std::string>& args) {
     state.winningColumn = *winning;
     ScrutinyResult result = scrutinise(state.finalBets, betCount, state.winningColumn);
     state.prizeCounts = result.counts;
-    for (const std::string& line : prizeSummaryLines(result.betCount(), result.counts))
-        std::cout << line << '\n';
+    for (const std::string& prizeLine : prizeSummaryLines(result.betCount(), result.counts))
+        std::cout << prizeLine << '\n';
 
     return writeReport(path, prizesReportText(result), notifier) ? kExitOk : kExitError;
 }

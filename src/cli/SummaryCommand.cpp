@@ -18,7 +18,7 @@ int runSummaryCommand(const std::vector<std::string>& args) {
     CommandLine line("summary", "el fichero BASE", {"--import", "--report"});
     if (!line.read(args)) return kExitUsage;
     const std::optional<std::string> import = line.value("--import");
-    const std::string path = line.value("--report").value_or(reportPath("RESUMEN"));
+    const std::string path = line.value("--report").value_or(reportPath(kSummaryReportName));
     if (line.overwritesAnInput(path, {line.file(), import})) return kExitUsage;
 
     AppState state;
@@ -30,7 +30,7 @@ int runSummaryCommand(const std::vector<std::string>& args) {
     if (import && !importAsciiBets(session, *import, displayName(*import), progress, notifier))
         return kExitError;
 
-    if (!writeSummaryReport(session, path, notifier)) return kExitError;
+    if (!writeReport(path, summaryText(session), notifier)) return kExitError;
     std::cout << path << '\n';
     return kExitOk;
 }

@@ -8,8 +8,6 @@ namespace galopex {
 std::string usageText();
 // The usage of one command ("calculate", ...); the whole text for an unknown one.
 std::string usageText(const std::string& command);
-// Whether `word` names a command.
-bool isCommand(const std::string& word);
 
 // Exit statuses of galopex-cli.
 constexpr int kExitOk = 0;

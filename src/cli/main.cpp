@@ -2,18 +2,22 @@
 #include <string>
 #include <vector>
 
-#include "cli/AnalysisCommand.h"
-#include "cli/CalculateCommand.h"
-#ifdef GALOPEX_CLI_PRINTS
-#include "cli/CouponSummaryCommand.h"
-#include "cli/CouponsCommand.h"
-#endif
-#include "cli/GuaranteesCommand.h"
-#include "cli/OwnSystemCommand.h"
-#include "cli/ScrutinyCommand.h"
-#include "cli/SummaryCommand.h"
+#include "cli/CommandRegistry.h"
 #include "cli/Usage.h"
 #include "files/TempFileRegistry.h"
+
+namespace {
+
+// --help anywhere among the options, before a "--", asks for the command's own usage.
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& word : args) {
+        if (word == "--") return false;
+        if (word == "--help") return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace galopex;
@@ -24,32 +28,18 @@ int main(int argc, char** argv) {
         std::cerr << usageText();
         return kExitUsage;
     }
-    const std::string command = args.front();
+    const std::string name = args.front();
     args.erase(args.begin());
-    if (command == "--help" || command == "-h" || command == "help") {
+    if (name == "--help" || name == "-h" || name == "help") {
         std::cout << usageText();
         return kExitOk;
     }
-    // --help anywhere among the options asks for the command's own usage.
-    if (isCommand(command)) {
-        for (const std::string& word : args) {
-            if (word == "--") break;
-            if (word == "--help") {
-                std::cout << usageText(command);
-                return kExitOk;
-            }
-        }
+    const CliCommand* command = findCliCommand(name);
+    if (command && asksForHelp(args)) {
+        std::cout << usageText(name);
+        return kExitOk;
     }
-    if (command == "calculate") return runCalculateCommand(args);
-    if (command == "scrutiny") return runScrutinyCommand(args);
-    if (command == "analysis") return runAnalysisCommand(args);
-    if (command == "guarantees") return runGuaranteesCommand(args);
-    if (command == "summary") return runSummaryCommand(args);
-    if (command == "own-system") return runOwnSystemCommand(args);
-#ifdef GALOPEX_CLI_PRINTS
-    if (command == "coupons") return runCouponsCommand(args);
-    if (command == "coupon-summary") return runCouponSummaryCommand(args);
-#endif
-    std::cerr << "Orden desconocida: " << command << "\n\n" << usageText();
+    if (command && command->run) return command->run(args);
+    std::cerr << "Orden desconocida: " << name << "\n\n" << usageText();
     return kExitUsage;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/ConditionSet.h"
 
 namespace galopex {
@@ -19,7 +17,7 @@ class FiltersHub {
     void store(ConditionSet& conditions) const;
 
   private:
-    std::array<bool, kRatingsSwitch + 1> ticks_{};
+    PerFilterSwitch<bool> ticks_{};
 };
 
 }  // namespace galopex

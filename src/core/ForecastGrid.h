@@ -20,6 +20,13 @@ class ForecastGrid {
     int32_t count(int p) const { return counts_[p]; }
     void setCount(int p, int32_t value) { counts_[p] = value; }
 
+    // Marks or unmarks (p, h), the count of p following one horse at a time: the own systems'
+    // grid, whose counts are no more than its marks.
+    void toggleCounted(int p, int h) {
+        marks_[p][h] = !marks_[p][h];
+        counts_[p] += marks_[p][h] ? 1 : -1;
+    }
+
     // Every cell unmarked and every count 0.
     void clear();
     // Product of the six counts, computed wide; callers keep it in 32 bits.

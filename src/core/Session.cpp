@@ -119,4 +119,11 @@ bool Session::enterOwnSystems(Notifier& notifier) {
     return true;
 }
 
+void Session::leaveOwnSystems() {
+    state_.finalBets.release();
+    state_.finalCount = 0;
+    state_.importedBets.release();
+    state_.importedIndices.release();
+}
+
 }  // namespace galopex

@@ -72,6 +72,17 @@ class Session {
     // Entering the own systems: asks before losing a calculation (false on No, nothing changes)
     // and then leaves an empty grid, counters and conditions, "0" cycles and no file names.
     bool enterOwnSystems(Notifier& notifier);
+    // Leaving the own systems, however: the session keeps no final or imported list of them.
+    void leaveOwnSystems();
+
+    // A condition editor changed a condition: its switch is on, whatever it was before.
+    void switchOn(FilterSwitch condition) { state_.conditions.setActive(condition, true); }
+    // The horse that won position p, as the scrutiny checks it.
+    void chooseWinningHorse(int p, int horse) {
+        state_.winningColumn[p] = static_cast<uint8_t>(horse);
+    }
+    // The combination differs from the saved base: closing the program asks about saving.
+    void markUnsaved() { state_.baseSaved = false; }
 
   private:
     void countColocado();

@@ -40,9 +40,8 @@ std::string guaranteeReportText(const GuaranteeDisplay& display, const Guarantee
     return text;
 }
 
-bool writeGuaranteeReport(const std::string& path, const GuaranteeDisplay& display,
-                          const GuaranteeStats& stats, std::string& error) {
-    return writeReport(path, guaranteeReportText(display, stats) + "\r\n", error);
+std::string guaranteeReportFileText(const GuaranteeDisplay& display, const GuaranteeStats& stats) {
+    return guaranteeReportText(display, stats) + "\r\n";
 }
 
 }  // namespace galopex

@@ -18,6 +18,9 @@ bool checkSystemShape(const LoadedSystem& system, const ForecastGrid& grid, Noti
 // have the system's shape. Throws std::bad_alloc, leaving the previous final list.
 bool generateOwnSystem(AppState& state, const LoadedSystem& system, const ForecastGrid& grid);
 
+// The report name of "GALOPEX_SISTEMAPROPIO.txt", the generated system as ASCII lines.
+inline constexpr const char* kOwnSystemReportName = "SISTEMAPROPIO";
+
 // What the user is told when the generated system does not fit in memory.
 inline constexpr const char* kOwnSystemMemoryMessage =
     "ERROR: memoria insuficiente para generar el Sistema Propio";

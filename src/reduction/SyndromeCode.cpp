@@ -127,8 +127,13 @@ void SyndromeCode::chooseTargets(const std::vector<uint8_t>& reach) {
         for (int d : moves) fresh += covered[static_cast<size_t>(addVectors(t, d))] ? 0 : 1;
         return fresh;
     };
-    for (int g = 0; g < syndromes_; ++g) {
-        if (covered[static_cast<size_t>(g)]) continue;
+    // Every syndrome before g is covered, and covering only grows: after each translate the first
+    // syndrome not yet reached is g or one after it.
+    for (int g = 0; g < syndromes_;) {
+        if (covered[static_cast<size_t>(g)]) {
+            ++g;
+            continue;
+        }
         int bestT = g;
         int64_t bestNew = -1;
         auto consider = [&](int t) {
@@ -147,7 +152,6 @@ void SyndromeCode::chooseTargets(const std::vector<uint8_t>& reach) {
         inTargets_[static_cast<size_t>(bestT)] = 1;
         ++targets_;
         for (int d : moves) covered[static_cast<size_t>(addVectors(bestT, d))] = 1;
-        g = -1;  // the first syndrome not yet reached may now lie anywhere
     }
 }
 
@@ -208,12 +212,12 @@ std::optional<SyndromeCode> SyndromeCode::find(const SymbolRing& ring, int lengt
         const uint64_t nonZero = static_cast<uint64_t>(code.syndromes_ - 1);
         for (int j = 0; j < length; ++j) {
             const bool all = nonZero <= static_cast<uint64_t>(perColumn);
-            const int tries = all ? static_cast<int>(nonZero) : perColumn;
+            const int candidates = all ? static_cast<int>(nonZero) : perColumn;
             const uint64_t offset = random.next() % nonZero;
             int chosen = 1;
             int64_t chosenReach = -1;
             std::vector<std::vector<uint8_t>> chosenLayers;
-            for (int i = 0; i < tries; ++i) {
+            for (int i = 0; i < candidates; ++i) {
                 const int c =
                     1 + static_cast<int>(all ? (offset + static_cast<uint64_t>(i)) % nonZero
                                              : random.next() % nonZero);

@@ -25,7 +25,6 @@ class SyndromeCode {
     void improve(uint64_t seed);
 
     int length() const { return length_; }
-    int64_t syndromeSetSize() const { return targets_; }
     // No choice of T can give fewer words than this: each target reaches at most |D|
     // syndromes.
     int64_t sizeBound() const;

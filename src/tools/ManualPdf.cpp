@@ -48,7 +48,7 @@ bool readText(const QString& path, QString& text) {
 }
 
 // Markdown gives headings their level only; here they get the manual's size and colour.
-void styleHeading(QTextBlock block, int level) {
+void styleHeading(const QTextBlock& block, int level) {
     const double sizes[] = {0, 22, 16, 13, 11.5, 11, 11};
     QTextCursor cursor(block);
     QTextBlockFormat spacing = block.blockFormat();
@@ -64,7 +64,7 @@ void styleHeading(QTextBlock block, int level) {
 }
 
 // Body text a little more open than the default, and code lines on a shaded strip.
-void styleParagraph(QTextBlock block) {
+void styleParagraph(const QTextBlock& block) {
     QTextBlockFormat format = block.blockFormat();
     if (format.nonBreakableLines()) {
         format.setBackground(kCodeShade);

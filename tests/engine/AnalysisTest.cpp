@@ -78,14 +78,14 @@ TEST_F(Analysis, OneBetShowsOneOrAHundredPercent) {
 }
 
 TEST_F(Analysis, WritesTheReportInItsDisplayModeByteForByte) {
-    fs::path path = fs::temp_directory_path() / "galopex_analysis_test.txt";
+    const test::TempFolder folder("analysis_report");
+    const fs::path path = folder / "GALOPEX_ANALISIS.txt";
     AnalysisTable t = table();
     ASSERT_TRUE(writeReport(path.string(), analysisReportText(t), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("analysis_counts.txt")));
     t.setDisplay(AnalysisDisplay::Percentages);
     ASSERT_TRUE(writeReport(path.string(), analysisReportText(t), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("analysis_percent.txt")));
-    fs::remove(path);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "BetListFiles.h"
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "core/Progress.h"
 #include "files/bets/BetLineBlocks.h"
 #include "files/bets/BetLines.h"
@@ -46,7 +47,6 @@ class StopAtPercent : public Progress {
 
 class BetLineBlocksFile : public ::testing::Test {
   protected:
-    void TearDown() override { fs::remove(path); }
     std::string writtenThroughBlocks(const BetList& list, int64_t rows, int64_t blockRows) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         EXPECT_GE(fd, 0);
@@ -57,10 +57,9 @@ class BetLineBlocksFile : public ::testing::Test {
         return contentOf(path);
     }
 
-    fs::path path =
-        fs::temp_directory_path() /
-        ("galopex-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()) + ".txt");
+    // Its own folder: the check for temporary files left behind sees only this test's.
+    test::TempFolder folder{"bet_line_blocks"};
+    fs::path path = folder / "bets.txt";
 };
 
 TEST_F(BetLineBlocksFile, BlocksComeOutInListOrder) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "core/Progress.h"
 #include "files/bets/AsciiBetImport.h"
 #include "guarantees/GuaranteeCalculation.h"
@@ -168,11 +169,11 @@ TEST_F(GuaranteeFixture, WithTheBaseFromAFileOnlyTheImportedBetsAreConditioned) 
     Progress progress;
     test::RecordingNotifier notifier;
     session.switchBaseSource(1, notifier);
-    auto path = std::filesystem::temp_directory_path() / "galopex_guarantee_import.txt";
+    const test::TempFolder folder("guarantee_import");
+    const auto path = folder / "bets.txt";
     // Three distinct bets, one twice; the last one is eliminated by its twin (2, 1).
     std::ofstream(path) << "010203040102\r\n010203040102\r\n020203040203\r\n010303040201\r\n";
     ASSERT_TRUE(importAsciiBets(session, path.string(), "x.txt", progress, notifier));
-    std::filesystem::remove(path);
     activateTwins();
     calculateUnreduced();
     const BetList& bets = state.importedBets;

@@ -5,6 +5,7 @@
 
 #include "SampleGuaranteeStats.h"
 #include "TestFiles.h"
+#include "files/reports/ReportFile.h"
 #include "guarantees/GuaranteeDisplay.h"
 #include "guarantees/GuaranteeReport.h"
 
@@ -15,14 +16,14 @@ using test::sampleStats;
 
 class GuaranteeReportFile : public ::testing::Test {
   protected:
-    void TearDown() override { std::filesystem::remove(path); }
     std::string written(const GuaranteeDisplay& display, const GuaranteeStats& stats) {
         std::string error;
-        EXPECT_TRUE(writeGuaranteeReport(path.string(), display, stats, error)) << error;
+        EXPECT_TRUE(writeReport(path.string(), guaranteeReportFileText(display, stats), error))
+            << error;
         return test::fileBytes(path);
     }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "galopex_guarantees_report_test.txt";
+    test::TempFolder folder{"guarantees_report"};
+    std::filesystem::path path = folder / "GALOPEX_GARANTIAS.txt";
 };
 
 TEST_F(GuaranteeReportFile, LinesUpTheShownCellsUnderTheirColumns) {

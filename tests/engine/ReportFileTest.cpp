@@ -17,11 +17,11 @@ TEST(ReportFile, WritesWindows1252AndReplacesUnknownCharacters) {
                             "b"),
               "a?b");  // an arrow has no 1252 form
 
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "galopex_report_test.txt";
+    const test::TempFolder folder("report_file");
+    const std::filesystem::path path = folder / "report.txt";
     std::string error;
     ASSERT_TRUE(writeReport(path.string(), "Ganadores: 5\r\n\r\n", error)) << error;
     EXPECT_EQ(test::fileBytes(path), "Ganadores: 5\r\n\r\n");
-    std::filesystem::remove(path);
     EXPECT_FALSE(writeReport("/nonexistent-folder/x.txt", "x", error));
     EXPECT_FALSE(error.empty());
 }

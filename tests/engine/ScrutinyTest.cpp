@@ -61,11 +61,11 @@ TEST_F(Scrutiny, ChecksOnlyTheFirstNBetsAndNeverReadsPastTheList) {
 }
 
 TEST_F(Scrutiny, WritesThePrizesReportByteForByte) {
-    fs::path path = fs::temp_directory_path() / "galopex_scrutiny_test_premios.txt";
+    const test::TempFolder folder("prizes_report");
+    const fs::path path = folder / "GALOPEX_PREMIOS.txt";
     ScrutinyResult result = scrutinise(state.finalBets, state.finalCount, kWinning);
     ASSERT_TRUE(writeReport(path.string(), prizesReportText(result), notifier));
     EXPECT_EQ(fileBytes(path.string()), fileBytes(fixture("scrutiny_premios.txt")));
-    fs::remove(path);
 }
 
 }  // namespace

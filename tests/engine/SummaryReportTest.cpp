@@ -61,7 +61,7 @@ TEST_F(SummaryReport, WritesTheFixturesByteForByte) {
         Session loaded(fresh);
         BaseLoadResult result = loadBase(loaded, kFixtures + "/" + name + ".xml");
         ASSERT_FALSE(result.fileUnreadable);
-        ASSERT_TRUE(writeSummaryReport(loaded, path, notifier));
+        ASSERT_TRUE(writeReport(path, summaryText(loaded), notifier));
         EXPECT_EQ(fileBytes(path), expectedReport(std::string(name) + ".txt"));
     }
     EXPECT_TRUE(notifier.errors.empty());
@@ -104,7 +104,8 @@ TEST_F(SummaryReport, ActiveTwinsWithoutPairsGiveOnlyTheirTitles) {
 }
 
 TEST_F(SummaryReport, TellsWhenTheFileCannotBeWritten) {
-    EXPECT_FALSE(writeSummaryReport(session, "/nonexistent-folder/GALOPEX_RESUMEN.txt", notifier));
+    EXPECT_FALSE(
+        writeReport("/nonexistent-folder/GALOPEX_RESUMEN.txt", summaryText(session), notifier));
     ASSERT_EQ(notifier.errors.size(), 1u);
     EXPECT_EQ(notifier.errors[0].rfind("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (", 0), 0u);
     EXPECT_EQ(notifier.errors[0].back(), ')');

@@ -10,7 +10,7 @@ namespace galopex::test {
 // Keeps the paths it is asked to open and answers as it is told.
 class FakeDocumentOpener : public DocumentOpener {
   public:
-    explicit FakeDocumentOpener(bool succeeds = true) : succeeds(succeeds) {}
+    explicit FakeDocumentOpener(bool answer = true) : succeeds(answer) {}
     bool open(const std::string& path) override {
         opened.push_back(path);
         return succeeds;

@@ -12,14 +12,13 @@ namespace galopex::test {
 // what the window asked for.
 class FakeFileChooser : public FileChooser {
   public:
-    std::string chooseFileToOpen(AppState& state, const std::string& title,
-                                 int filterIndex) override {
+    std::string askFileToOpen(AppState& state, const std::string& title, int filterIndex) override {
         lastTitle = title;
         lastFilter = filterIndex;
         return answer(state);
     }
-    std::string chooseFileToSave(AppState& state, const std::string& title,
-                                 const std::string& proposedName) override {
+    std::string askFileToSave(AppState& state, const std::string& title,
+                              const std::string& proposedName) override {
         lastTitle = title;
         lastProposed = proposedName;
         return answer(state);

@@ -6,13 +6,12 @@
 namespace galopex {
 
 // The offscreen platform warns each time a window's minimum size follows its layout; the
-// tests install this to keep their output to what matters.
+// tests install this to keep their output to what matters. Installed once however often it is
+// called: a second install would hand the filter itself over as the handler it passes on to.
 inline void quietSizeHints() {
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
+    static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (text.contains(QLatin1String("propagateSizeHints"))) return;
-            previous(type, context, text);
+            if (!text.contains(QLatin1String("propagateSizeHints"))) previous(type, context, text);
         });
 }
 

@@ -20,6 +20,9 @@ std::string betLine(const uint8_t* bet);
 // Bets 1..count of `list`, one line each with CR LF after it. Never reads beyond the list.
 std::string betLinesText(const BetList& list, int64_t count);
 
+// The report name of "GALOPEX_APUESTAS.txt", the final list shown as ASCII lines.
+inline constexpr const char* kBetLinesReportName = "APUESTAS";
+
 // Appends the lines of bets first..last of `list` to `out` (the caller keeps within the list).
 void appendBetLines(const BetList& list, int64_t first, int64_t last, std::string& out);
 

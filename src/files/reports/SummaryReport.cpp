@@ -66,8 +66,4 @@ std::string summaryText(const Session& session) {
     return lines.text() + "\r\n";
 }
 
-bool writeSummaryReport(const Session& session, const std::string& path, Notifier& notifier) {
-    return writeReport(path, summaryText(session), notifier);
-}
-
 }  // namespace galopex

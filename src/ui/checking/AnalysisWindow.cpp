@@ -17,6 +17,7 @@
 #include "core/TwoDigits.h"
 #include "files/reports/ReportFile.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
 
@@ -46,12 +47,12 @@ QLabel* makeBold(const QString& text) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+AnalysisWindow::AnalysisWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                char decimalSeparator, QWidget* parent)
     : QDialog(parent),
       boxes_(boxes),
       opener_(opener),
-      table_(PositionCounts(model.state().finalBets, model.state().finalCount),
+      table_(PositionCounts(session.state().finalBets, session.state().finalCount),
              std::string(1, decimalSeparator)) {
     setObjectName(QStringLiteral("frmAnalisis"));
     setWindowTitle(QStringLiteral("ANALISIS"));
@@ -68,7 +69,7 @@ AnalysisWindow::AnalysisWindow(Session& model, MessageBoxes& boxes, DocumentOpen
     layout->addLayout(body, 1);
     layout->addWidget(buildCommands());
     pairs_->setPlainText(
-        shownLines(PairCounts(model.state().finalBets, model.state().finalCount).text()));
+        shownLines(PairCounts(session.state().finalBets, session.state().finalCount).text()));
     showTable();
 }
 
@@ -122,11 +123,9 @@ QWidget* AnalysisWindow::buildCommands() {
     switch_ = new QPushButton;
     switch_->setObjectName(QStringLiteral("cmdSwitch"));
     switch_->setMinimumWidth(60);
-    auto* report = new QToolButton;
-    report->setObjectName(QStringLiteral("cmdVerAnalisis"));
-    report->setToolTip(QStringLiteral("Muestra en el Bloc de Notas el análisis"));
-    report->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    report->setIconSize(QSize(24, 24));
+    auto* report =
+        makeReportButton(QStringLiteral("cmdVerAnalisis"),
+                         QStringLiteral("Muestra en el Bloc de Notas el análisis"), this);
     auto* back = new QPushButton(QStringLiteral("&Volver"));
     back->setObjectName(QStringLiteral("cmdVolver"));
     row->addWidget(switch_);

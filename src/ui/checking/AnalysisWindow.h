@@ -28,7 +28,7 @@ class AnalysisWindow : public QDialog {
     static const QColor kUnused;
 
     // `decimalSeparator` is the one of the user's locale, for the percentages.
-    AnalysisWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+    AnalysisWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                    char decimalSeparator, QWidget* parent = nullptr);
 
     void switchDisplay();

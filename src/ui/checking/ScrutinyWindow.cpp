@@ -20,6 +20,7 @@
 #include "ui/checking/ScrutinyBetGrid.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/KeyFilters.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
@@ -39,13 +40,13 @@ QLabel* makeTitle(const QString& text) {
 
 }  // namespace
 
-ScrutinyWindow::ScrutinyWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+ScrutinyWindow::ScrutinyWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                QWidget* parent)
     : QDialog(parent),
-      model_(model),
+      session_(session),
       boxes_(boxes),
       opener_(opener),
-      betCount_(model.state().finalCount),
+      betCount_(session.state().finalCount),
       pages_(betCount_) {
     setObjectName(QStringLiteral("frmEscrutar"));
     setWindowTitle(QStringLiteral("ESCRUTAR"));
@@ -62,7 +63,6 @@ QWidget* ScrutinyWindow::buildWinningColumn() {
     auto* grid = new QGridLayout(group);
     QStringList horses;
     for (int h = 1; h <= kHorses; ++h) horses << QString::number(h);
-    AppState& state = model_.state();
     for (int p = 1; p <= kPositions; ++p) {
         auto* race = new QLabel(shownText(kRaceLabels[p - 1]));
         race->setObjectName(QStringLiteral("lblCarrera_%1").arg(p - 1));
@@ -70,8 +70,8 @@ QWidget* ScrutinyWindow::buildWinningColumn() {
         list->setObjectName(QStringLiteral("cboColumnaGanadora_%1").arg(p - 1));
         list->addItems(horses);
         // The main window's choice is the column checked when the window opens.
-        list->setCurrentIndex(model_.winningColumnLists[p]);
-        state.winningColumn[p] = static_cast<uint8_t>(list->currentIndex() + 1);
+        list->setCurrentIndex(session_.winningColumnLists[p]);
+        session_.chooseWinningHorse(p, list->currentIndex() + 1);
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this, p](int index) { chooseWinningHorse(p, index); });
         auto* box = new QLabel;
@@ -107,14 +107,14 @@ QWidget* ScrutinyWindow::buildPageArea() {
 
 QToolButton* ScrutinyWindow::makeNavigationButton(const char* name, const char* tip,
                                                   QStyle::StandardPixmap icon,
-                                                  void (ScrutinyPages::*move)()) {
+                                                  void (ScrutinyPages::*turnPage)()) {
     auto* button = new QToolButton;
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(tip));
     button->setIcon(style()->standardIcon(icon));
     button->setIconSize(QSize(22, 22));
-    connect(button, &QToolButton::clicked, this, [this, move] {
-        (pages_.*move)();
+    connect(button, &QToolButton::clicked, this, [this, turnPage] {
+        (pages_.*turnPage)();
         showPage();
     });
     return button;
@@ -180,12 +180,9 @@ QWidget* ScrutinyWindow::buildCommands() {
     note->setWordWrap(true);
     auto* checkButton = new QPushButton(QStringLiteral("&Comprobar"));
     checkButton->setObjectName(QStringLiteral("cmdComprobar"));
-    auto* report = new QToolButton;
-    report->setObjectName(QStringLiteral("cmdVerBoletosPremiados"));
-    report->setToolTip(
-        QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
-    report->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    report->setIconSize(QSize(24, 24));
+    auto* report = makeReportButton(
+        QStringLiteral("cmdVerBoletosPremiados"),
+        QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"), this);
     auto* back = new QPushButton(QStringLiteral("&Volver"));
     back->setObjectName(QStringLiteral("cmdVolver"));
     // Enter belongs to "Ir Nº Apuesta :", never to a default button.
@@ -201,11 +198,11 @@ QWidget* ScrutinyWindow::buildCommands() {
 }
 
 void ScrutinyWindow::chooseWinningHorse(int p, int index) {
-    model_.state().winningColumn[p] = static_cast<uint8_t>(index + 1);
+    session_.chooseWinningHorse(p, index + 1);
 }
 
 void ScrutinyWindow::check() {
-    AppState& state = model_.state();
+    AppState& state = session_.state();
     showCoverage();
     checkedColumn_ = state.winningColumn;
     result_ = scrutinise(state.finalBets, betCount_, checkedColumn_);
@@ -217,14 +214,14 @@ void ScrutinyWindow::check() {
 }
 
 void ScrutinyWindow::showCoverage() {
-    const auto covered = forecastCoverage(model_.grid, model_.state().winningColumn);
+    const auto covered = forecastCoverage(session_.grid, session_.state().winningColumn);
     for (int p = 1; p <= kPositions; ++p)
         paintBackground(coverage_[p], covered[p] ? kCovered : kNotCovered);
 }
 
 void ScrutinyWindow::showPage() {
     range_->setText(QString::fromStdString(pages_.rangeText()));
-    grid_->showPage(pages_, result_, model_.state().finalBets, checkedColumn_);
+    grid_->showPage(pages_, result_, session_.state().finalBets, checkedColumn_);
     advance_->setEnabled(pages_.canAdvance());
     back_->setEnabled(pages_.canGoBack());
 }
@@ -244,7 +241,8 @@ void ScrutinyWindow::showPrizesReport() {
 }
 
 void ScrutinyWindow::done(int result) {
-    for (int p = 1; p <= kPositions; ++p) model_.winningColumnLists[p] = lists_[p]->currentIndex();
+    for (int p = 1; p <= kPositions; ++p)
+        session_.winningColumnLists[p] = lists_[p]->currentIndex();
     QDialog::done(result);
 }
 

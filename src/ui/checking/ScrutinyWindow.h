@@ -33,7 +33,7 @@ class ScrutinyWindow : public QDialog {
     static const QColor kCovered;
     static const QColor kNotCovered;
 
-    ScrutinyWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+    ScrutinyWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                    QWidget* parent = nullptr);
 
     // cmdComprobar: the forecast coverage, the check of every bet, the summary and page 1.
@@ -51,14 +51,15 @@ class ScrutinyWindow : public QDialog {
     QWidget* buildSummary();
     QWidget* buildCommands();
     QToolButton* makeNavigationButton(const char* name, const char* tip,
-                                      QStyle::StandardPixmap icon, void (ScrutinyPages::*move)());
+                                      QStyle::StandardPixmap icon,
+                                      void (ScrutinyPages::*turnPage)());
 
     void chooseWinningHorse(int p, int index);
     void showCoverage();
     void showPage();
     void goToBet();
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     DocumentOpener& opener_;
     int32_t betCount_;

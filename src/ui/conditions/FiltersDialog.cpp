@@ -87,7 +87,7 @@ void FiltersDialog::setTicked(FilterSwitch condition, bool on) {
 }
 
 void FiltersDialog::showTicks() {
-    for (FilterSwitch condition : {kGroupsSwitch, kTwinsSwitch, kRatingsSwitch}) {
+    for (FilterSwitch condition : kFilterSwitches) {
         const QSignalBlocker quiet(ticks_[condition]);
         ticks_[condition]->setChecked(hub_.ticked(condition));
     }

@@ -36,7 +36,7 @@ class FiltersDialog : public QDialog {
     Session& session_;
     MessageBoxes& boxes_;
     FiltersHub hub_;
-    std::array<QCheckBox*, kRatingsSwitch + 1> ticks_{};
+    PerFilterSwitch<QCheckBox*> ticks_{};
 };
 
 }  // namespace galopex

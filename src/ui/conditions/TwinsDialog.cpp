@@ -128,7 +128,7 @@ void TwinsDialog::clear() {
 }
 
 void TwinsDialog::changed() {
-    if (target_ == Target::General) session_.state().conditions.filterActive[kTwinsSwitch] = 1;
+    if (target_ == Target::General) session_.switchOn(kTwinsSwitch);
     showLists();
 }
 

@@ -20,8 +20,8 @@ void prepareFileDialog(AppState& state) {
     state.fileDialogName.clear();
 }
 
-std::string GenericFileChooser::chooseFileToOpen(AppState& state, const std::string& title,
-                                                 int filterIndex) {
+std::string GenericFileChooser::askFileToOpen(AppState& state, const std::string& title,
+                                              int filterIndex) {
     prepareFileDialog(state);
     OpenFileDialog dialog(state, boxes_, parent_);
     dialog.setWindowTitle(QString::fromStdString(title));
@@ -30,8 +30,8 @@ std::string GenericFileChooser::chooseFileToOpen(AppState& state, const std::str
     return state.fileDialogName;
 }
 
-std::string GenericFileChooser::chooseFileToSave(AppState& state, const std::string& title,
-                                                 const std::string& proposedName) {
+std::string GenericFileChooser::askFileToSave(AppState& state, const std::string& title,
+                                              const std::string& proposedName) {
     prepareFileDialog(state);
     SaveFileDialog dialog(state, boxes_, parent_);
     dialog.setWindowTitle(QString::fromStdString(title));

@@ -17,13 +17,13 @@ class GenericFileChooser : public FileChooser {
     explicit GenericFileChooser(MessageBoxes& boxes, QWidget* parent = nullptr)
         : boxes_(boxes), parent_(parent) {}
 
-    std::string chooseFileToOpen(AppState& state, const std::string& title,
-                                 int filterIndex) override;
-    std::string chooseFileToSave(AppState& state, const std::string& title,
-                                 const std::string& proposedName) override;
-
     // The window the boxes and dialogs are shown over (made after them at start-up).
     void setParentWindow(QWidget* parent) { parent_ = parent; }
+
+  protected:
+    std::string askFileToOpen(AppState& state, const std::string& title, int filterIndex) override;
+    std::string askFileToSave(AppState& state, const std::string& title,
+                              const std::string& proposedName) override;
 
   private:
     MessageBoxes& boxes_;

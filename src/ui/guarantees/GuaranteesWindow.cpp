@@ -16,7 +16,7 @@
 #include "ui/guarantees/GuaranteeResultsPanel.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
-#include "ui/widgets/DimmedIcon.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -35,13 +35,13 @@ QString universeTitle(const char* title, int32_t bets) {
 
 }  // namespace
 
-GuaranteesWindow::GuaranteesWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+GuaranteesWindow::GuaranteesWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                    char decimalSeparator, QWidget* parent)
     : QDialog(parent),
-      model_(model),
+      session_(session),
       boxes_(boxes),
       opener_(opener),
-      positions_(comparedPositions(model)),
+      positions_(comparedPositions(session)),
       display_(decimalSeparator),
       worker_(boxes) {
     setObjectName(QStringLiteral("frmGarantiasTOTAL"));
@@ -66,10 +66,10 @@ QWidget* GuaranteesWindow::buildOptions() {
     options_ = new QFrame;
     options_->setObjectName(QStringLiteral("picOpciones"));
     auto* grid = new QGridLayout(options_);
-    const AppState& state = model_.state();
+    const AppState& state = session_.state();
     titles_[0] = new QLabel(universeTitle("Garantías sobre el SISTEMA TOTAL", state.totalDev));
-    titles_[1] = new QLabel(
-        universeTitle("Garantías sobre el SISTEMA CONDICIONADO", model_.state().conditionedCount));
+    titles_[1] = new QLabel(universeTitle("Garantías sobre el SISTEMA CONDICIONADO",
+                                          session_.state().conditionedCount));
     for (int i = 0; i < 2; ++i) {
         universeOptions_[i] = new QRadioButton;
         universeOptions_[i]->setObjectName(QStringLiteral("optTipoGarantias_%1").arg(i));
@@ -117,17 +117,14 @@ QWidget* GuaranteesWindow::buildCommands() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     auto* current =
-        new QLabel(QStringLiteral("Apuestas actuales : %1").arg(model_.state().finalCount));
+        new QLabel(QStringLiteral("Apuestas actuales : %1").arg(session_.state().finalCount));
     current->setObjectName(QStringLiteral("lblTituloApuestas"));
     setBold(current);
     calculate_ = new QPushButton(QStringLiteral("&Calcular"));
     calculate_->setObjectName(QStringLiteral("cmdCalcularGarantias"));
-    report_ = new QToolButton;
-    report_->setObjectName(QStringLiteral("cmdVerInformeTabulado"));
-    report_->setToolTip(QStringLiteral("Ver informe de garantías en el Bloc de Notas"));
-    report_->setIconSize(QSize(24, 24));
-    report_->setIcon(withDimmedLook(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                    report_->iconSize()));
+    report_ =
+        makeReportButton(QStringLiteral("cmdVerInformeTabulado"),
+                         QStringLiteral("Ver informe de garantías en el Bloc de Notas"), this);
     back_ = new QPushButton(QStringLiteral("&Volver"));
     back_->setObjectName(QStringLiteral("cmdVolver"));
     row->addWidget(current, 1);
@@ -147,17 +144,18 @@ void GuaranteesWindow::chooseUniverse(UniverseKind kind) {
     paintText(titles_[1], total ? kOtherTitle : kChosenTitle);
     // The statistics and what is shown belong to the other universe.
     stats_.reset();
-    setRunning(true);
-    setRunning(false);
+    clearResults();
+}
+
+void GuaranteesWindow::clearResults() {
+    display_.clear();
+    results_->showDisplay(display_);
+    progressBar_->showPercent(0);
 }
 
 // Running: the display is cleared and only the stop button acts.
 void GuaranteesWindow::setRunning(bool running) {
-    if (running) {
-        display_.clear();
-        results_->showDisplay(display_);
-        progressBar_->showPercent(0);
-    }
+    if (running) clearResults();
     running_->setVisible(running);
     for (QWidget* control :
          {static_cast<QWidget*>(results_), options_, static_cast<QWidget*>(back_),
@@ -168,26 +166,22 @@ void GuaranteesWindow::setRunning(bool running) {
 void GuaranteesWindow::calculate() {
     if (worker_.running()) return;
     setRunning(true);
-    struct Outcome {
-        bool completed = false;
-        GuaranteeStats stats;
-    };
     const UniverseKind kind = universe_;
     worker_.start(
-        [this, kind](Progress& progress, Notifier&) {
-            const AppState& state = model_.state();
-            GuaranteeUniverse universe(model_, kind);
-            GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount,
-                                             positions_, progress);
-            Outcome outcome;
-            outcome.completed = calculation.run(outcome.stats);
-            return outcome;
+        [&session = session_, kind, positions = positions_](Progress& progress, Notifier&) {
+            const AppState& state = session.state();
+            GuaranteeUniverse universe(session, kind);
+            GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount, positions,
+                                             progress);
+            GuaranteeRun run;
+            run.completed = calculation.run(run.stats);
+            return run;
         },
-        [this](Outcome outcome) {
-            stats_ = outcome.stats;
+        [this](GuaranteeRun run) {
+            stats_ = run.stats;
             // A stopped run covered only part of the universe: its figures would read as
             // guarantees of the whole, so only the stop message stays.
-            if (outcome.completed) display_.showResults(stats_);
+            if (run.completed) display_.showResults(stats_);
         });
 }
 
@@ -203,13 +197,8 @@ void GuaranteesWindow::finishCalculation() {
 }
 
 void GuaranteesWindow::showTabulatedReport() {
-    const std::string path = reportPath(kGuaranteesReportName);
-    std::string error;
-    if (!writeGuaranteeReport(path, display_, stats_, error)) {
-        boxes_.error(std::string(kGuaranteeReportFailure) + " (" + error + ")");
-        return;
-    }
-    openReport(path, boxes_, opener_);
+    showReport(reportPath(kGuaranteesReportName), guaranteeReportFileText(display_, stats_), boxes_,
+               opener_);
 }
 
 }  // namespace galopex

@@ -33,7 +33,7 @@ class GuaranteesWindow : public QDialog {
     static const QColor kOtherTitle;
 
     // `decimalSeparator` is the one of the user's locale, for the percentages.
-    GuaranteesWindow(Session& model, MessageBoxes& boxes, DocumentOpener& opener,
+    GuaranteesWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                      char decimalSeparator, QWidget* parent = nullptr);
 
     bool calculating() const { return worker_.running(); }
@@ -47,20 +47,26 @@ class GuaranteesWindow : public QDialog {
     void reject() override {}
 
   private:
+    // What one run of the calculation hands back to the window.
+    struct GuaranteeRun {
+        GuaranteeStats stats;
+        bool completed = false;
+    };
+
     QWidget* buildOptions();
     QWidget* buildProgress();
     QWidget* buildCommands();
     void setRunning(bool running);
+    void clearResults();
     void finishCalculation();
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     DocumentOpener& opener_;
     const int positions_;
     UniverseKind universe_ = UniverseKind::Total;
     GuaranteeStats stats_;
     GuaranteeDisplay display_;
-    JobWorker worker_;
 
     QWidget* options_ = nullptr;
     std::array<QRadioButton*, 2> universeOptions_{};
@@ -71,6 +77,8 @@ class GuaranteesWindow : public QDialog {
     QPushButton* calculate_ = nullptr;
     QPushButton* back_ = nullptr;
     QToolButton* report_ = nullptr;
+    // Declared last, so stopped and joined before anything the job reads goes.
+    JobWorker worker_;
 };
 
 }  // namespace galopex

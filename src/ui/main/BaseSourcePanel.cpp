@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/KeepPlaceWhenHidden.h"
 
 namespace galopex {
@@ -19,12 +20,10 @@ namespace {
 
 constexpr int kFileRow = 2;
 
-QToolButton* makePictureButton(const char* name, const QString& tip, QStyle::StandardPixmap icon,
-                               QWidget* style) {
-    auto* button = new QToolButton;
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    button->setIcon(style->style()->standardIcon(icon));
+// The file buttons of this panel keep their frame.
+QToolButton* makeFileButton(const char* name, const QString& tip, QStyle::StandardPixmap icon,
+                            const QWidget* styled) {
+    QToolButton* button = makePictureButton(QString::fromLatin1(name), tip, icon, styled);
     button->setAutoRaise(false);
     return button;
 }
@@ -83,10 +82,10 @@ void BaseSourcePanel::buildOptions() {
 void BaseSourcePanel::buildBaseRow() {
     auto* layout = static_cast<QGridLayout*>(this->layout());
     baseName_ = makeNameBox("txtFicheroBASE");
-    openBase_ = makePictureButton("cmdAbrirBASE", QStringLiteral("Abrir una BASE en XML"),
-                                  QStyle::SP_DialogOpenButton, this);
-    saveBase_ = makePictureButton("cmdGuardarBASE", QStringLiteral("Guardar una BASE en XML"),
-                                  QStyle::SP_DialogSaveButton, this);
+    openBase_ = makeFileButton("cmdAbrirBASE", QStringLiteral("Abrir una BASE en XML"),
+                               QStyle::SP_DialogOpenButton, this);
+    saveBase_ = makeFileButton("cmdGuardarBASE", QStringLiteral("Guardar una BASE en XML"),
+                               QStyle::SP_DialogSaveButton, this);
     // The base row and the ASCII row share the row under the options: one is shown at a time.
     layout->addWidget(baseName_, kFileRow, 1, 1, 2);
     layout->addWidget(openBase_, kFileRow, 3);
@@ -102,12 +101,12 @@ void BaseSourcePanel::buildAsciiRow() {
     import_->setObjectName(QStringLiteral("cmdDesdeFichero"));
     import_->setToolTip(QStringLiteral("Abrir un fichero en formato ASCII"));
     openFiltersOnly_ =
-        makePictureButton("cmdAbrirFiltrosSOLO",
-                          QStringLiteral("Abrir SOLO los filtros para aplicarlos al fichero ASCII"),
-                          QStyle::SP_DialogOpenButton, this);
+        makeFileButton("cmdAbrirFiltrosSOLO",
+                       QStringLiteral("Abrir SOLO los filtros para aplicarlos al fichero ASCII"),
+                       QStyle::SP_DialogOpenButton, this);
     saveFiltersOnly_ =
-        makePictureButton("cmdGuardarFiltrosSOLO", QStringLiteral("Guardar SOLO los filtros"),
-                          QStyle::SP_DialogSaveButton, this);
+        makeFileButton("cmdGuardarFiltrosSOLO", QStringLiteral("Guardar SOLO los filtros"),
+                       QStyle::SP_DialogSaveButton, this);
     layout->addWidget(import_, kFileRow, 1);
     layout->addWidget(asciiName_, kFileRow, 2);
     layout->addWidget(openFiltersOnly_, kFileRow, 3);

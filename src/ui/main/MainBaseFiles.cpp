@@ -1,7 +1,7 @@
 #include "ui/main/MainBaseFiles.h"
 
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 #include "core/FinalListCheck.h"
 #include "core/Progress.h"
@@ -42,17 +42,13 @@ MainBaseFiles::MainBaseFiles(Session& session, MessageBoxes& boxes, FileChooser&
       opener_(opener),
       worker_(worker) {}
 
-std::string MainBaseFiles::chosenPath() const {
-    return chosenFilePath(session_.state());
-}
-
 void MainBaseFiles::saveBase() {
     const std::string proposed =
         session_.baseFileName.empty() ? kUnsavedName : session_.baseFileName;
-    const std::string name = chooser_.chooseFileToSave(session_.state(), kXmlSaveTitle, proposed);
-    if (name.empty()) return;
+    const ChosenFile file = chooser_.chooseFileToSave(session_.state(), kXmlSaveTitle, proposed);
+    if (file.cancelled()) return;
     std::string error;
-    if (!saveBaseAs(session_, chosenPath(), name, error)) {
+    if (!saveBaseAs(session_, file.path, file.name, error)) {
         boxes_.error(kBaseSaveFailedMessage);
         return;
     }
@@ -60,81 +56,62 @@ void MainBaseFiles::saveBase() {
 }
 
 void MainBaseFiles::openBase() {
-    const std::string name =
+    const ChosenFile file =
         chooser_.chooseFileToOpen(session_.state(), kXmlOpenTitle, kXmlFilterIndex);
-    if (name.empty()) return;
-    const BaseLoadResult loaded = loadBase(session_, chosenPath(), name);
+    if (file.cancelled()) return;
+    const BaseLoadResult loaded = loadBase(session_, file.path, file.name);
     emit sessionChanged();
     if (!loaded.message.empty()) boxes_.error(loaded.message);
 }
 
 void MainBaseFiles::importBets() {
     if (worker_.running()) return;
-    const std::string name =
+    const ChosenFile file =
         chooser_.chooseFileToOpen(session_.state(), kAsciiOpenTitle, kTxtFilter);
-    if (name.empty()) return;
-    worker_.start([this, path = chosenPath(), name](Progress& progress, Notifier& notifier) {
-        importAsciiBets(session_, path, name, progress, notifier);
-    });
+    if (file.cancelled()) return;
+    // The import fills the session, which the window leaves alone until the job has ended.
+    worker_.start(
+        [&session = session_, file](Progress& progress, Notifier& notifier) {
+            return importAsciiBets(session, file.path, file.name, progress, notifier);
+        },
+        [](bool) {});
 }
 
 void MainBaseFiles::saveBets() {
-    const AppState& state = session_.state();
-    if (std::string problem =
-            finalListProblem(state.totalDev, session_.reductionShown, FinalListUse::Export);
-        !problem.empty()) {
-        boxes_.error(problem);
-        return;
-    }
-    const std::string name =
+    if (worker_.running() || !finalListReady()) return;
+    const ChosenFile file =
         chooser_.chooseFileToSave(session_.state(), kBetsSaveTitle, kBetsFileName);
-    if (name.empty()) return;
-    // Written on the worker: the window only reads the final list until the job has ended.
-    runOnWorker(
-        [this, path = chosenPath(), shown = session_.reductionShown](Progress& progress,
-                                                                     Notifier& notifier) {
-            saveBetLines(session_.state(), shown, path, progress, notifier);
+    if (file.cancelled()) return;
+    worker_.start(
+        [&state = std::as_const(session_.state()), path = file.path,
+         shown = session_.reductionShown](Progress& progress, Notifier& notifier) {
+            return saveBetLines(state, shown, path, progress, notifier);
         },
-        nullptr);
+        [](bool) {});
 }
 
 void MainBaseFiles::viewBets() {
-    const AppState& state = session_.state();
-    if (std::string problem =
-            finalListProblem(state.totalDev, session_.reductionShown, FinalListUse::Export);
-        !problem.empty()) {
-        boxes_.error(problem);
-        return;
-    }
-    auto written = std::make_shared<bool>(false);
-    const std::string path = reportPath("APUESTAS");
-    runOnWorker(
-        [this, path, written, shown = session_.reductionShown](Progress& progress,
-                                                               Notifier& notifier) {
-            *written =
-                writeBetLinesReport(session_.state().finalBets, shown, path, progress, notifier);
+    if (worker_.running() || !finalListReady()) return;
+    const std::string path = reportPath(kBetLinesReportName);
+    worker_.start(
+        [&bets = std::as_const(session_.state().finalBets), path, shown = session_.reductionShown](
+            Progress& progress, Notifier& notifier) {
+            return writeBetLinesReport(bets, shown, path, progress, notifier);
         },
-        [this, path, written] {
-            if (*written) openReport(path, boxes_, opener_);
+        [this, path](bool written) {
+            if (written) openReport(path, boxes_, opener_);
         });
 }
 
-void MainBaseFiles::runOnWorker(std::function<void(Progress&, Notifier&)> job,
-                                std::function<void()> then) {
-    if (worker_.running()) return;
-    if (then) {
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(&worker_, &JobWorker::finished, this, [once, then = std::move(then)] {
-            QObject::disconnect(*once);
-            then();
-        });
-    }
-    worker_.start(std::move(job));
+bool MainBaseFiles::finalListReady() {
+    const std::string problem =
+        finalListProblem(session_.state().totalDev, session_.reductionShown, FinalListUse::Export);
+    if (!problem.empty()) boxes_.error(problem);
+    return problem.empty();
 }
 
 void MainBaseFiles::showSummary() {
-    const std::string path = reportPath("RESUMEN");
-    if (writeSummaryReport(session_, path, boxes_)) openReport(path, boxes_, opener_);
+    showReport(reportPath(kSummaryReportName), summaryText(session_), boxes_, opener_);
 }
 
 }  // namespace galopex

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <string>
 
 namespace galopex {
@@ -11,8 +10,6 @@ class FileChooser;
 class JobWorker;
 class Session;
 class MessageBoxes;
-class Notifier;
-class Progress;
 
 // The file buttons of the main window: the XML base (save, load), the ASCII import, the bets
 // saved or viewed as ASCII lines, and the summary report. Each asks for its file, calls the
@@ -37,11 +34,8 @@ class MainBaseFiles : public QObject {
     void sessionChanged();
 
   private:
-    // The chosen file: fileDialogName in the folder the dialog left in fileDialogDir.
-    std::string chosenPath() const;
-    // Starts `job` on the worker; `then` runs on the window's thread once it has ended and its
-    // messages were shown.
-    void runOnWorker(std::function<void(Progress&, Notifier&)> job, std::function<void()> then);
+    // The final list can be written out; false after telling the user why not.
+    bool finalListReady();
 
     Session& session_;
     MessageBoxes& boxes_;

@@ -19,11 +19,15 @@ void MainCalculation::calculate() {
     const std::optional<ReductionSettings> settings =
         Calculation(session_, unused, boxes_).prepare();
     if (!settings) return;
-    worker_.start([this, settings = *settings](Progress& progress, Notifier& notifier) {
-        Calculation(session_, progress, notifier).execute(settings);
-        // The windows after it read the final list only; the rest would hold hundreds of MB.
-        session_.state().releaseCalculationLists();
-    });
+    // The calculation fills the session, which the window leaves alone until the job has ended.
+    worker_.start(
+        [&session = session_, settings = *settings](Progress& progress, Notifier& notifier) {
+            const bool ran = Calculation(session, progress, notifier).execute(settings);
+            // The windows after it read the final list only; the rest would hold hundreds of MB.
+            session.state().releaseCalculationLists();
+            return ran;
+        },
+        [](bool) {});
 }
 
 }  // namespace galopex

@@ -31,16 +31,16 @@ void MainOtherWindows::openFilters() {
     FiltersDialog filters(session_, boxes_, window_);
     filters.exec();
     // The conditions may have changed in the hub.
-    session_.state().baseSaved = false;
+    session_.markUnsaved();
     emit sessionChanged();
 }
 
 void MainOtherWindows::openTwins() {
-    session_.state().conditions.filterActive[kTwinsSwitch] = 1;
+    session_.switchOn(kTwinsSwitch);
     TwinsDialog twins(session_, TwinsDialog::Target::General, window_);
     twins.exec();
     // The pairs may have changed: closing the program asks about saving the base.
-    session_.state().baseSaved = false;
+    session_.markUnsaved();
     emit sessionChanged();
 }
 

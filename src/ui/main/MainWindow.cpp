@@ -48,11 +48,7 @@ MainWindow::MainWindow(AppState& state, MessageBoxes& boxes, FileChooser& choose
     showSession();
 }
 
-// The worker writes into the session, a member: it must be stopped and joined before the
-// members go, not when the child objects are deleted after them.
-MainWindow::~MainWindow() {
-    worker_.shutDown();
-}
+MainWindow::~MainWindow() = default;
 
 bool MainWindow::calculating() const {
     return worker_.running();

@@ -57,9 +57,6 @@ class MainWindow : public QMainWindow {
     AppState& state_;
     Session session_;
     MessageBoxes& boxes_;
-    // The one worker of the window: the calculation and the import. It works on the session,
-    // so it is declared after it and stopped first.
-    JobWorker worker_;
 
     ForecastPanel* forecast_ = nullptr;
     BaseSourcePanel* base_ = nullptr;
@@ -76,6 +73,10 @@ class MainWindow : public QMainWindow {
     // Set while the window itself puts back the previous base source after a No, so that the
     // reselection does not switch again; the reaction it causes arms it again.
     bool baseSwitchSuspended_ = false;
+    // The one worker of the window: the calculation, the import and the bets saved or viewed.
+    // Its jobs work on the session and hand back to the helpers above, so it is declared last:
+    // stopped and joined before any of them goes.
+    JobWorker worker_;
 };
 
 }  // namespace galopex

@@ -31,7 +31,6 @@ namespace {
 const char* const kOpenTitle = "Abrir Fichero";
 const char* const kSaveTitle = "Guardar el Sistema Propio en ASCII";
 const char* const kSavedName = "SistemaPropio.txt";
-const char* const kReportName = "SISTEMAPROPIO";
 constexpr int kTxtFilter = 1;
 
 QLabel* label(const char* name, const QString& text = {}) {
@@ -42,27 +41,31 @@ QLabel* label(const char* name, const QString& text = {}) {
 
 }  // namespace
 
-OwnSystemsWindow::OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+OwnSystemsWindow::OwnSystemsWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                                    DocumentOpener& opener, QWidget* parent)
-    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser), opener_(opener) {
+    : QDialog(parent),
+      session_(session),
+      boxes_(boxes),
+      chooser_(chooser),
+      opener_(opener),
+      worker_(boxes) {
     setObjectName(QStringLiteral("frmSistemasPropios"));
     setWindowTitle(QStringLiteral("SISTEMAS PROPIOS"));
-    worker_ = new JobWorker(boxes_, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildFilePanel());
     layout->addWidget(buildGridPanel());
     layout->addWidget(buildButtons());
-    connect(worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
+    connect(&worker_, &JobWorker::progressed, this, [this](const Progress& progress) {
         loadedCount_->setText(QString::number(progress.imported()));
     });
-    connect(worker_, &JobWorker::finished, this, [this] { setEnabled(true); });
+    connect(&worker_, &JobWorker::finished, this, [this] { setEnabled(true); });
     showGrid();
 }
 
 OwnSystemsWindow::~OwnSystemsWindow() = default;
 
 bool OwnSystemsWindow::loading() const {
-    return worker_->running();
+    return worker_.running();
 }
 
 QWidget* OwnSystemsWindow::buildFilePanel() {
@@ -130,15 +133,8 @@ QWidget* OwnSystemsWindow::buildButtons() {
     return row;
 }
 
-// This grid counts clicks itself: every click adds or takes one horse of its position.
 void OwnSystemsWindow::clickCell(int p, int h) {
-    if (grid_.isMarked(p, h)) {
-        grid_.unmark(p, h);
-        grid_.setCount(p, grid_.count(p) - 1);
-    } else {
-        grid_.mark(p, h);
-        grid_.setCount(p, grid_.count(p) + 1);
-    }
+    grid_.toggleCounted(p, h);
     showGrid();
 }
 
@@ -154,17 +150,17 @@ void OwnSystemsWindow::showGrid() {
 
 void OwnSystemsWindow::loadSystem() {
     if (loading()) return;
-    AppState& state = model_.state();
-    if (chooser_.chooseFileToOpen(state, kOpenTitle, kTxtFilter).empty()) return;
-    const std::string path = chosenFilePath(state);
-    fileName_ = state.fileDialogName;
+    AppState& state = session_.state();
+    const ChosenFile file = chooser_.chooseFileToOpen(state, kOpenTitle, kTxtFilter);
+    if (file.cancelled()) return;
+    fileName_ = file.name;
     loadedCount_->setText(QStringLiteral("0"));
     shape_->clear();
     sortedShape_->clear();
     setEnabled(false);
     // The labels tell what was loaded before any warning of the load is shown.
-    worker_->start(
-        [path, &state](Progress& progress, Notifier& notifier) {
+    worker_.start(
+        [path = file.path, &state](Progress& progress, Notifier& notifier) {
             LoadedSystem system;
             loadOwnSystem(state, system, path, progress, notifier);
             return system;
@@ -190,7 +186,7 @@ void OwnSystemsWindow::showLoaded() {
 
 bool OwnSystemsWindow::produce() {
     try {
-        return produceOwnSystem(model_.state(), system_, grid_, boxes_);
+        return produceOwnSystem(session_.state(), system_, grid_, boxes_);
     } catch (const std::bad_alloc&) {
         boxes_.error(kOwnSystemMemoryMessage);
         return false;
@@ -199,34 +195,30 @@ bool OwnSystemsWindow::produce() {
 
 void OwnSystemsWindow::printSystem() {
     if (!produce()) return;
-    PrintWindow print(model_, boxes_, chooser_, this);
+    PrintWindow print(session_, boxes_, chooser_, this);
     print.showSystem(QString::fromStdString(fileName_), grid_);
     print.exec();
 }
 
 void OwnSystemsWindow::saveSystem() {
     if (!produce()) return;
-    AppState& state = model_.state();
-    if (chooser_.chooseFileToSave(state, kSaveTitle, kSavedName).empty()) return;
-    writeBetLines(state.finalBets, state.finalCount, chosenFilePath(state), boxes_);
+    AppState& state = session_.state();
+    const ChosenFile file = chooser_.chooseFileToSave(state, kSaveTitle, kSavedName);
+    if (file.cancelled()) return;
+    writeBetLines(state.finalBets, state.finalCount, file.path, boxes_);
 }
 
 void OwnSystemsWindow::viewSystem() {
     if (!produce()) return;
-    const AppState& state = model_.state();
-    const std::string path = reportPath(kReportName);
-    if (writeReport(path, betLinesText(state.finalBets, state.finalCount), boxes_))
-        openReport(path, boxes_, opener_);
+    const AppState& state = session_.state();
+    showReport(reportPath(kOwnSystemReportName), betLinesText(state.finalBets, state.finalCount),
+               boxes_, opener_);
 }
 
 // However the window closes, the session keeps no final or imported list of it.
 void OwnSystemsWindow::done(int result) {
     if (loading()) return;
-    AppState& state = model_.state();
-    state.finalBets.release();
-    state.finalCount = 0;
-    state.importedBets.release();
-    state.importedIndices.release();
+    session_.leaveOwnSystems();
     system_ = LoadedSystem{};
     QDialog::done(result);
 }

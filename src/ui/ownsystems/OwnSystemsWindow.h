@@ -5,6 +5,7 @@
 
 #include "core/ForecastGrid.h"
 #include "ownsystems/LoadedSystem.h"
+#include "ui/widgets/JobWorker.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,6 @@ class QToolButton;
 
 namespace galopex {
 
-class JobWorker;
 class DocumentOpener;
 class FileChooser;
 class ForecastGridWidget;
@@ -28,7 +28,7 @@ class OwnSystemsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    OwnSystemsWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+    OwnSystemsWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                      DocumentOpener& opener, QWidget* parent = nullptr);
     ~OwnSystemsWindow() override;
 
@@ -57,7 +57,7 @@ class OwnSystemsWindow : public QDialog {
     void saveSystem();
     void viewSystem();
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     DocumentOpener& opener_;
@@ -70,7 +70,8 @@ class OwnSystemsWindow : public QDialog {
     QLabel* shape_ = nullptr;
     QLabel* sortedShape_ = nullptr;
     ForecastGridWidget* gridWidget_ = nullptr;
-    JobWorker* worker_ = nullptr;
+    // Declared last, so stopped and joined before the members go.
+    JobWorker worker_;
 };
 
 }  // namespace galopex

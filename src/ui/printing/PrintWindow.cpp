@@ -57,11 +57,16 @@ QString text(const std::string& utf8) {
 
 }  // namespace
 
-PrintWindow::PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser, QWidget* parent)
-    : QDialog(parent), model_(model), boxes_(boxes), chooser_(chooser), summaryGrid_(&model.grid) {
+PrintWindow::PrintWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
+                         QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      boxes_(boxes),
+      chooser_(chooser),
+      summaryGrid_(&session.grid),
+      worker_(boxes) {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("PANEL DE IMPRESION"));
-    worker_ = new JobWorker(boxes_, this);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildInformation());
@@ -84,7 +89,7 @@ PrintWindow::PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& choos
 PrintWindow::~PrintWindow() = default;
 
 bool PrintWindow::printing() const {
-    return worker_->running();
+    return worker_.running();
 }
 
 void PrintWindow::showSystem(const QString& name, const ForecastGrid& grid) {
@@ -227,23 +232,23 @@ void PrintWindow::connectControls() {
     connect(summary_, &QPushButton::clicked, this, &PrintWindow::printSummary);
     connect(helpPicture_, &QPushButton::clicked, this, &PrintWindow::showHelpPicture);
     connect(back_, &QPushButton::clicked, this, &PrintWindow::goBack);
-    connect(stop_, &QPushButton::clicked, worker_, &JobWorker::requestStop);
-    connect(worker_, &JobWorker::progressed, this, &PrintWindow::followPrint);
-    connect(worker_, &JobWorker::finished, this, [this] { lockForPrint(false); });
+    connect(stop_, &QPushButton::clicked, &worker_, &JobWorker::requestStop);
+    connect(&worker_, &JobWorker::progressed, this, &PrintWindow::followPrint);
+    connect(&worker_, &JobWorker::finished, this, [this] { lockForPrint(false); });
 }
 
 void PrintWindow::load() {
     paper_->setCurrentIndex(2);
     orientation_->setCurrentIndex(0);
-    coupons_ = model_.state().finalCount;
-    baseName_->setText(text(printBaseName(model_)));
+    coupons_ = session_.state().finalCount;
+    baseName_->setText(text(printBaseName(session_)));
     couponsLabel_->setText(QStringLiteral("%1 (%1 Apuestas)").arg(coupons_));
     const std::string separator = std::string(1, userDecimalSeparator());
     price_->setText(text(couponPriceText(coupons_, separator)));
     price_->setToolTip(text(couponPesetasText(coupons_, separator)));
     fillPrinters();
-    top_->setText(QString::number(model_.state().reverseTop));
-    left_->setText(QString::number(model_.state().reverseLeft));
+    top_->setText(QString::number(session_.state().reverseTop));
+    left_->setText(QString::number(session_.state().reverseLeft));
     showCoupon(1);
 }
 
@@ -267,7 +272,7 @@ CouponStyle PrintWindow::style() const {
 }
 
 void PrintWindow::showCoupon(int32_t coupon) {
-    preview_->showSheet(couponSheet(model_.state().finalBets, coupons_, coupon, style()));
+    preview_->showSheet(couponSheet(session_.state().finalBets, coupons_, coupon, style()));
 }
 
 CouponChoice PrintWindow::chosenCoupons() {
@@ -290,9 +295,9 @@ std::optional<PrintDestination> PrintWindow::chooseDestination(const char* title
                                                                const char* proposedName) {
     if (printers_->currentText() != QString::fromUtf8(kPdfFileEntry))
         return PrintDestination::printer(printers_->currentText().toStdString());
-    const std::string name = chooser_.chooseFileToSave(model_.state(), title, proposedName);
-    if (name.empty()) return std::nullopt;
-    return PrintDestination::pdfFile(chosenFilePath(model_.state()));
+    const ChosenFile file = chooser_.chooseFileToSave(session_.state(), title, proposedName);
+    if (file.cancelled()) return std::nullopt;
+    return PrintDestination::pdfFile(file.path);
 }
 
 // Blank boxes print at 0 and show it; a box that holds no number fails the print.
@@ -327,7 +332,7 @@ void PrintWindow::printChosen() {
 void PrintWindow::startPrint(const CouponRange& range, const PrintDestination& destination) {
     CouponPrint print;
     if (!readOffsets(print.top, print.left)) return;
-    print.bets = &model_.state().finalBets;
+    print.bets = &session_.state().finalBets;
     print.coupons = coupons_;
     print.range = range;
     print.style = style();
@@ -337,7 +342,7 @@ void PrintWindow::startPrint(const CouponRange& range, const PrintDestination& d
     shownCoupon_ = 0;
     followPrint();
     lockForPrint(true);
-    worker_->start(
+    worker_.start(
         [print, destination, printing](Progress& progress, Notifier&) {
             return printCoupons(print, destination, &progress,
                                 [printing](int32_t coupon) { printing->store(coupon); });
@@ -394,8 +399,8 @@ void PrintWindow::printSummary() {
         chooseDestination(kSummaryPdfTitle, "Resumen.pdf");
     if (!destination) return;
     const std::vector<std::string> lines =
-        printSummaryLines(baseName_->text().toStdString(), *summaryGrid_, model_.state().finalCount,
-                          std::string(1, userDecimalSeparator()));
+        printSummaryLines(baseName_->text().toStdString(), *summaryGrid_,
+                          session_.state().finalCount, std::string(1, userDecimalSeparator()));
     const PrintOutcome outcome = printSummaryPage(lines, *destination);
     if (!outcome.ok()) boxes_.error(outcome.error);
 }
@@ -407,7 +412,7 @@ void PrintWindow::showHelpPicture() {
 
 void PrintWindow::goBack() {
     if (printing()) return;
-    AppState& state = model_.state();
+    AppState& state = session_.state();
     for (QLineEdit* box : {left_, top_})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("1000"));
     state.reverseTop = offsetToKeep(top_->text().toStdString(), state.reverseTop);

@@ -8,6 +8,7 @@
 
 #include "printing/CouponChoice.h"
 #include "printing/painter/PrintDestination.h"
+#include "ui/widgets/JobWorker.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,6 @@ class QWidget;
 
 namespace galopex {
 
-class JobWorker;
 class ForecastGrid;
 class CouponPreview;
 class FileChooser;
@@ -32,14 +32,14 @@ struct PrintOutcome;
 
 // frmImprimir, "PANEL DE IMPRESION": prints the coupons of the final list (all, an interval or
 // one, and the next one) and the summary page on a chosen printer or into a PDF file, with the
-// offsets of the coupon picture that outlive the window. Works on the session's model; the
+// offsets of the coupon picture that outlive the window. Works on the session; the
 // coupons print on the worker, the window showing the coupon being printed and locked but for
 // "Detener" until they are sent.
 class PrintWindow : public QDialog {
     Q_OBJECT
 
   public:
-    PrintWindow(Session& model, MessageBoxes& boxes, FileChooser& chooser,
+    PrintWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
                 QWidget* parent = nullptr);
     ~PrintWindow() override;
 
@@ -84,7 +84,7 @@ class PrintWindow : public QDialog {
     void followPrint();
     void endPrint(const PrintOutcome& outcome, const CouponRange& range);
 
-    Session& model_;
+    Session& session_;
     MessageBoxes& boxes_;
     FileChooser& chooser_;
     const ForecastGrid* summaryGrid_ = nullptr;
@@ -118,7 +118,8 @@ class PrintWindow : public QDialog {
     std::shared_ptr<std::atomic<int32_t>> printingCoupon_;
     int32_t shownCoupon_ = 0;
     CouponPreview* preview_ = nullptr;
-    JobWorker* worker_ = nullptr;
+    // Declared last, so stopped and joined before the members go.
+    JobWorker worker_;
 };
 
 }  // namespace galopex

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ui/widgets/DimmedIcon.h"
+#include "ui/widgets/LabelColours.h"
+
 namespace galopex {
 
 QPushButton* makeCommand(const QString& name, const QString& caption, const QString& tip) {
@@ -25,9 +28,19 @@ QToolButton* makePictureButton(const QString& name, const QString& tip, QStyle::
     return button;
 }
 
+QToolButton* makeReportButton(const QString& name, const QString& tip, const QWidget* styled) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(withDimmedLook(styled->style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                   button->iconSize()));
+    return button;
+}
+
 QLabel* makeHeading(const QString& text) {
     auto* heading = new QLabel(text);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold(heading);
     return heading;
 }
 

@@ -12,14 +12,16 @@ class QWidget;
 
 namespace galopex {
 
-// Small pieces the condition editors build their windows from.
+// Small pieces the windows build themselves from.
 
 // A command button with its objectName, caption and tool tip.
 QPushButton* makeCommand(const QString& name, const QString& caption, const QString& tip = {});
 // A picture button: an icon of the style, no caption.
 QToolButton* makePictureButton(const QString& name, const QString& tip, QStyle::StandardPixmap icon,
                                const QWidget* styled);
-// A bold caption.
+// The button that shows a window's report in the text viewer.
+QToolButton* makeReportButton(const QString& name, const QString& tip, const QWidget* styled);
+// A bold caption, bold through the font so that a palette colour still applies.
 QLabel* makeHeading(const QString& text);
 // Background and text colour of a filled label.
 void paintLabel(QLabel* label, const QColor& background, const QColor& text);

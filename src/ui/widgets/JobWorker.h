@@ -26,13 +26,11 @@ class JobWorker : public QObject {
     Q_OBJECT
 
   public:
-    using Job = std::function<void(Progress&, Notifier&)>;
     static constexpr int kPollMilliseconds = 100;
 
     explicit JobWorker(Notifier& shown, QObject* parent = nullptr);
     ~JobWorker() override;
 
-    void start(Job job) { run(std::move(job), {}); }
     // `job(Progress&, Notifier&)` runs on the worker and returns a value; `then(value)` receives
     // it on the window's thread. A job stopped by shutDown() hands nothing back.
     template <class JobFunction, class Then>
@@ -62,6 +60,7 @@ class JobWorker : public QObject {
     void finished();
 
   private:
+    using Job = std::function<void(Progress&, Notifier&)>;
     void run(Job job, std::function<void()> handBack);
     void finish();
 

@@ -110,9 +110,9 @@ void AnalysisWindowTest::usedCellsAreYellowAndPairsAreListed() {
     open('.');
     QCOMPARE(window_->windowTitle(), QStringLiteral("ANALISIS"));
     QCOMPARE(switchCaption(), QStringLiteral("%"));
-    QCOMPARE(cell(1, 7), (Cell{QStringLiteral("3"), AnalysisWindow::kUsed}));
-    QCOMPARE(cell(1, 2), (Cell{QString(), AnalysisWindow::kUnused}));
-    QCOMPARE(cell(1, 20), (Cell{QStringLiteral("1"), AnalysisWindow::kUsed}));
+    QCOMPARE(cell(1, 7), (Cell{QStringLiteral("3"), QColor(255, 255, 192)}));
+    QCOMPARE(cell(1, 2), (Cell{QString(), QColor(Qt::white)}));
+    QCOMPARE(cell(1, 20), (Cell{QStringLiteral("1"), QColor(255, 255, 192)}));
     QCOMPARE(widget<QLabel>("lblPartido1_19")->text(), QStringLiteral("20"));
     QCOMPARE(widget<QLabel>("lblCarrera_10")->text(), QStringLiteral(" Carrera 5->1º"));
     QCOMPARE(widget<QPlainTextEdit>("txtGemelas")->toPlainText(),
@@ -124,9 +124,9 @@ void AnalysisWindowTest::switchingTwiceGivesBackTheOpeningDisplay() {
     const std::vector<Cell> opening = table();
     press("cmdSwitch");
     QCOMPARE(switchCaption(), QStringLiteral("Nº"));
-    QCOMPARE(cell(1, 7), (Cell{QStringLiteral("37,5 %"), AnalysisWindow::kUsed}));
-    QCOMPARE(cell(1, 2), (Cell{QString(), AnalysisWindow::kUnused}));
-    QCOMPARE(cell(1, 20), (Cell{QStringLiteral("12,5 %"), AnalysisWindow::kUsed}));
+    QCOMPARE(cell(1, 7), (Cell{QStringLiteral("37,5 %"), QColor(255, 255, 192)}));
+    QCOMPARE(cell(1, 2), (Cell{QString(), QColor(Qt::white)}));
+    QCOMPARE(cell(1, 20), (Cell{QStringLiteral("12,5 %"), QColor(255, 255, 192)}));
     // The pairs stay counts.
     QVERIFY(widget<QPlainTextEdit>("txtGemelas")->toPlainText().startsWith("03-11: 2\n"));
     press("cmdSwitch");

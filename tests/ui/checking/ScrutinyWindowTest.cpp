@@ -112,11 +112,11 @@ void ScrutinyWindowTest::opensOnTheMainWindowsColumnAndHandsItBack() {
     chooseWinning(6, 7);
     QCOMPARE(state_->winningColumn[6], uint8_t{7});
     QCOMPARE(text("lblAciertos_0"), QStringLiteral("5+C"));
-    QCOMPARE(background("lblColumna_5"), ScrutinyBetGrid::kHit);
+    QCOMPARE(background("lblColumna_5"), QColor(Qt::white));
     QCOMPARE(state_->prizeCounts[6], 2);
     press("cmdComprobar");
     QCOMPARE(text("lblAciertos_0"), QStringLiteral("5"));
-    QCOMPARE(background("lblColumna_5"), ScrutinyBetGrid::kMiss);
+    QCOMPARE(background("lblColumna_5"), QColor(255, 192, 192));
     QCOMPARE(state_->prizeCounts[6], 1);
     QCOMPARE(widget<QPlainTextEdit>("txtPremios")->toPlainText(),
              QString::fromStdString(prizeSummaryText(14, state_->prizeCounts)).remove('\r'));
@@ -165,7 +165,7 @@ void ScrutinyWindowTest::pagingFollowsThePages() {
             for (int p = 0; p < 6; ++p) {
                 const QString cell = QStringLiteral("lblColumna_%1").arg(row * 6 + p);
                 QVERIFY2(text(cell).isEmpty() == !holdsBet, step);
-                if (!holdsBet) QVERIFY2(background(cell) == ScrutinyBetGrid::kHit, step);
+                if (!holdsBet) QVERIFY2(background(cell) == QColor(Qt::white), step);
             }
         }
     }
@@ -204,12 +204,12 @@ void ScrutinyWindowTest::rowsAndRacesShowTheirColours() {
     // Horse 11 never runs first in race 1 of the list's forecast: that race is missed.
     model_->winningColumnLists[1] = 10;
     open();
-    QCOMPARE(background("lblColores_0"), ScrutinyWindow::kNotCovered);
+    QCOMPARE(background("lblColores_0"), QColor(255, 0, 0));
     for (int p = 1; p < 6; ++p)
-        QCOMPARE(background(QStringLiteral("lblColores_%1").arg(p)), ScrutinyWindow::kCovered);
+        QCOMPARE(background(QStringLiteral("lblColores_%1").arg(p)), QColor(0, 255, 0));
     chooseWinning(1, 1);
     press("cmdComprobar");
-    QCOMPARE(background("lblColores_0"), ScrutinyWindow::kCovered);
+    QCOMPARE(background("lblColores_0"), QColor(0, 255, 0));
 
     const QColor orange(255, 192, 128), yellow(255, 255, 192), grey(224, 224, 224);
     const QColor expected[] = {orange, grey, orange, yellow, yellow, grey};
@@ -218,10 +218,10 @@ void ScrutinyWindowTest::rowsAndRacesShowTheirColours() {
     // Bet 4, 01 02 03 04 10 06: only race 5's winner is missed.
     for (int p = 0; p < 6; ++p)
         QCOMPARE(background(QStringLiteral("lblColumna_%1").arg(18 + p)),
-                 p == 4 ? ScrutinyBetGrid::kMiss : ScrutinyBetGrid::kHit);
+                 p == 4 ? QColor(255, 192, 192) : QColor(Qt::white));
     // Bet 2, 09 09 09 09 09 09: the colocado is compared as well.
     for (int p = 0; p < 6; ++p)
-        QCOMPARE(background(QStringLiteral("lblColumna_%1").arg(6 + p)), ScrutinyBetGrid::kMiss);
+        QCOMPARE(background(QStringLiteral("lblColumna_%1").arg(6 + p)), QColor(255, 192, 192));
 }
 
 void ScrutinyWindowTest::prizesReportEqualsTheCommandLines() {

@@ -18,6 +18,7 @@
 #include "ui/files/SaveFileDialog.h"
 
 using galopex::AppState;
+using galopex::ChosenFile;
 using galopex::GenericFileChooser;
 using galopex::OpenFileDialog;
 using galopex::SaveFileDialog;
@@ -358,12 +359,13 @@ class FileDialogsTest : public QObject {
             control<QPushButton>(*dialog, "cmdCancelar")->click();
         });
         GenericFileChooser chooser(boxes_);
-        const std::string chosen = chooser.chooseFileToOpen(state_, "Abrir Fichero", 1);
+        const ChosenFile chosen = chooser.chooseFileToOpen(state_, "Abrir Fichero", 1);
 
         QCOMPARE(title, QStringLiteral("Abrir Fichero"));
         QCOMPARE(filter, 1);
         QCOMPARE(shownFolder, start);
-        QVERIFY(chosen.empty());
+        QVERIFY(chosen.cancelled());
+        QVERIFY(chosen.path.empty());
         QCOMPARE(state_.fileDialogDir, start.toStdString());
         QCOMPARE(state_.fileDialogDrive, QStorageInfo(start).rootPath().toStdString());
     }
@@ -378,12 +380,13 @@ class FileDialogsTest : public QObject {
             control<QPushButton>(*dialog, "cmdGuardar")->click();
         });
         GenericFileChooser chooser(boxes_);
-        const std::string chosen = chooser.chooseFileToSave(
+        const ChosenFile chosen = chooser.chooseFileToSave(
             state_, "Guardar una BASE de GALOPEX en XML", "Sin guardar.xml");
 
-        QCOMPARE(chosen, std::string("Sin guardar.xml"));
-        QCOMPARE(state_.fileDialogName, chosen);
+        QCOMPARE(chosen.name, std::string("Sin guardar.xml"));
+        QCOMPARE(state_.fileDialogName, chosen.name);
         QCOMPARE(state_.fileDialogDir, folderPath());
+        QCOMPARE(chosen.path, folderPath() + "/Sin guardar.xml");
     }
 };
 

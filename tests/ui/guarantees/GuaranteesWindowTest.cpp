@@ -154,14 +154,14 @@ void GuaranteesWindowTest::titlesShowBothUniversesAndTheirColours() {
     QCOMPARE(text("lblTitulo_1"),
              QStringLiteral("Garantías sobre el SISTEMA CONDICIONADO (1 Apu.)"));
     QCOMPARE(text("lblTituloApuestas"), QStringLiteral("Apuestas actuales : 1"));
-    QCOMPARE(textColour("lblTitulo_0"), GuaranteesWindow::kChosenTitle);
-    QCOMPARE(textColour("lblTitulo_1"), GuaranteesWindow::kOtherTitle);
+    QCOMPARE(textColour("lblTitulo_0"), QColor(0, 0, 0));
+    QCOMPARE(textColour("lblTitulo_1"), QColor(192, 192, 192));
     QVERIFY(usable());
     press("optTipoGarantias_1");
-    QCOMPARE(textColour("lblTitulo_0"), GuaranteesWindow::kOtherTitle);
-    QCOMPARE(textColour("lblTitulo_1"), GuaranteesWindow::kChosenTitle);
+    QCOMPARE(textColour("lblTitulo_0"), QColor(192, 192, 192));
+    QCOMPARE(textColour("lblTitulo_1"), QColor(0, 0, 0));
     press("optTipoGarantias_0");
-    QCOMPARE(textColour("lblTitulo_0"), GuaranteesWindow::kChosenTitle);
+    QCOMPARE(textColour("lblTitulo_0"), QColor(0, 0, 0));
 }
 
 void GuaranteesWindowTest::choosingAUniverseClearsTheResults() {

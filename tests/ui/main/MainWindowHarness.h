@@ -8,21 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "ControlLookup.h"
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
+#include "QuietSizeHints.h"
 #include "core/AppState.h"
 #include "ui/main/MainWindow.h"
 
 namespace galopex::test {
-
-// The offscreen platform warns each time a window's minimum size follows its layout.
-inline void dropSizeHintNoise() {
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("propagateSizeHints"))) previous(type, context, text);
-        });
-}
 
 // A real main window on a fresh state, with recording fakes for its messages, file choices and
 // opened documents, and the reports in a folder of its own. One per test function.
@@ -31,7 +25,7 @@ class MainWindowHarness {
     static constexpr int kRunTimeout = 60000;
 
     MainWindowHarness() {
-        dropSizeHintNoise();
+        quietSizeHints();
         qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
         chooser.folder = files_.path().toStdString();
         window = std::make_unique<MainWindow>(state, boxes, chooser, opener);
@@ -48,9 +42,7 @@ class MainWindowHarness {
 
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* found = window->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(window.get(), name);
     }
     QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
     QLabel* cell(int p, int h) const {

@@ -23,6 +23,7 @@
 #include "FakeDocumentOpener.h"
 #include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
+#include "QuietSizeHints.h"
 #include "TestFiles.h"
 #include "core/Progress.h"
 #include "core/ReductionOptions.h"
@@ -169,20 +170,8 @@ class MainWindowTest : public QObject {
     std::unique_ptr<MainWindow> window_;
 };
 
-namespace {
-
-QtMessageHandler testHandler = nullptr;
-
-// The offscreen platform warns each time the window's minimum size follows its layout.
-void dropSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("propagateSizeHints"))) return;
-    testHandler(type, context, text);
-}
-
-}  // namespace
-
 void MainWindowTest::initTestCase() {
-    testHandler = qInstallMessageHandler(dropSizeHintNoise);
+    quietSizeHints();
     // Reports and the printer configuration go to a folder of the test's own.
     qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
     QVERIFY(files_.isValid());
