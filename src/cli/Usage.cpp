@@ -8,7 +8,7 @@ namespace galopex {
 namespace {
 
 // Each command's lines of the usage text, in the order the full text lists them.
-const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
+const std::array<std::pair<const char*, const char*>, 9> kCommandUsage = {{
     {"calculate",
      "  calculate BASE.xml [--import APUESTAS.txt] [--stop-by percentage|columns]\n"
      "            [--cycles N] [--seconds S] [--optimize S] --output SALIDA.txt\n"
@@ -38,6 +38,11 @@ const std::array<std::pair<const char*, const char*>, 8> kCommandUsage = {{
      "      Calcula las garantías de las apuestas sobre el sistema TOTAL (por defecto) o\n"
      "      CONDICIONADO de la BASE, muestra el resumen y escribe el informe tabulado\n"
      "      (por defecto GALOPEX_GARANTIAS.txt en la carpeta del programa).\n"},
+    {"probabilities",
+     "  probabilities APUESTAS.txt --base BASE.xml [--report FICHERO]\n"
+     "      Con las probabilidades de la BASE, calcula la probabilidad de cada categoría\n"
+     "      de premio (5+C, 5, 4+C, 4) y de algún premio de las apuestas del fichero,\n"
+     "      contando todos los resultados, y las escribe también en FICHERO si se pide.\n"},
     {"summary",
      "  summary BASE.xml [--import APUESTAS.txt] [--report FICHERO]\n"
      "      Carga la BASE como \"Abrir una BASE\" (con --import, como \"Base desde\n"

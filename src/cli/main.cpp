@@ -10,6 +10,7 @@
 #endif
 #include "cli/GuaranteesCommand.h"
 #include "cli/OwnSystemCommand.h"
+#include "cli/ProbabilitiesCommand.h"
 #include "cli/ScrutinyCommand.h"
 #include "cli/SummaryCommand.h"
 #include "cli/Usage.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     if (command == "guarantees") return runGuaranteesCommand(args);
     if (command == "summary") return runSummaryCommand(args);
     if (command == "own-system") return runOwnSystemCommand(args);
+    if (command == "probabilities") return runProbabilitiesCommand(args);
 #ifdef GALOPEX_CLI_PRINTS
     if (command == "coupons") return runCouponsCommand(args);
     if (command == "coupon-summary") return runCouponSummaryCommand(args);

@@ -42,7 +42,13 @@ std::string guaranteeReportText(const GuaranteeDisplay& display, const Guarantee
 
 bool writeGuaranteeReport(const std::string& path, const GuaranteeDisplay& display,
                           const GuaranteeStats& stats, std::string& error) {
-    return writeReport(path, guaranteeReportText(display, stats) + "\r\n", error);
+    return writeGuaranteeReport(path, display, stats, {}, error);
+}
+
+bool writeGuaranteeReport(const std::string& path, const GuaranteeDisplay& display,
+                          const GuaranteeStats& stats, const std::string& moreLines,
+                          std::string& error) {
+    return writeReport(path, guaranteeReportText(display, stats) + "\r\n" + moreLines, error);
 }
 
 }  // namespace galopex

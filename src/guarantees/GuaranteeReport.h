@@ -24,5 +24,9 @@ std::string guaranteeReportText(const GuaranteeDisplay& display, const Guarantee
 // description in `error`.
 bool writeGuaranteeReport(const std::string& path, const GuaranteeDisplay& display,
                           const GuaranteeStats& stats, std::string& error);
+// The same, followed by `moreLines` (CR LF ended lines, such as the chances of each prize).
+bool writeGuaranteeReport(const std::string& path, const GuaranteeDisplay& display,
+                          const GuaranteeStats& stats, const std::string& moreLines,
+                          std::string& error);
 
 }  // namespace galopex
