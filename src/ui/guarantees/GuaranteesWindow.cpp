@@ -16,6 +16,7 @@
 #include "ui/guarantees/GuaranteeResultsPanel.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/odds/PrizeChancesPanel.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -50,6 +51,9 @@ GuaranteesWindow::GuaranteesWindow(Session& model, MessageBoxes& boxes, Document
     layout->addWidget(buildProgress());
     results_ = new GuaranteeResultsPanel;
     layout->addWidget(results_, 1);
+    chances_ = new PrizeChancesPanel(model_, boxes_, decimalSeparator);
+    layout->addWidget(chances_);
+    chances_->calculate(model_.state().finalCount);
     layout->addWidget(buildCommands());
     connect(&worker_, &JobWorker::progressed, this,
             [this](const Progress& progress) { progressBar_->showPercent(progress.percent()); });
@@ -188,7 +192,7 @@ void GuaranteesWindow::finishCalculation() {
 void GuaranteesWindow::showTabulatedReport() {
     const std::string path = reportPath(kGuaranteesReportName);
     std::string error;
-    if (!writeGuaranteeReport(path, display_, stats_, error)) {
+    if (!writeGuaranteeReport(path, display_, stats_, chances_->reportLines(), error)) {
         boxes_.error(std::string(kGuaranteeReportFailure) + " (" + error + ")");
         return;
     }
