@@ -84,6 +84,7 @@ void BudgetOptimizer::remove(const uint8_t* bet) {
 // looked at again, still leads the queue is the best one.
 bool BudgetOptimizer::fill(std::vector<Horses>& bets, size_t budget, const BetList& candidates,
                            int32_t candidateCount, Progress& progress, int64_t& swaps) {
+    if (progress.stopRequested()) return false;
     std::priority_queue<std::pair<double, int32_t>> queue;
     for (int32_t k = 1; k <= candidateCount; ++k) {
         const double g = gain(candidates.row(k));
@@ -128,6 +129,7 @@ bool BudgetOptimizer::improve(std::vector<Horses>& bets, const BetList& candidat
     while (changed) {
         changed = false;
         for (Horses& bet : bets) {
+            if (progress.stopRequested()) return false;
             const double kept = loss(bet.data());
             remove(bet.data());
             std::optional<std::pair<double, int32_t>> best =

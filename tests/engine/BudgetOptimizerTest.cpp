@@ -152,5 +152,22 @@ TEST(BudgetOptimizer, ReachesTheLikeliestResultsFromAnyStart) {
     }
 }
 
+// "Detener" before the first step leaves the start list as it was.
+TEST(BudgetOptimizer, AStopAtOnceKeepsTheStartList) {
+    std::string error;
+    const RaceChances chances = *RaceChances::from(unevenEstimates(), error);
+    const std::vector<Horses> start{{2, 2, 2, 2, 5, 2}, {9, 9, 9, 9, 9, 5}};
+    const BetList candidates = listOf({{2, 2, 2, 2, 2, 5}, {5, 2, 2, 2, 2, 9}});
+    BetList list = listOf(start);
+    Progress progress;
+    progress.requestStop();
+    BudgetOptimizer optimizer(chances, PrizeLevel::Four);
+    BudgetOutcome outcome = optimizer.run(list, 2, 2, candidates, 2, progress);
+    EXPECT_EQ(outcome.count, 2);
+    EXPECT_EQ(outcome.swaps, 0);
+    EXPECT_DOUBLE_EQ(outcome.chance, outcome.startChance);
+    EXPECT_TRUE(std::equal(start[1].begin(), start[1].end(), list.row(2)));
+}
+
 }  // namespace
 }  // namespace galopex
