@@ -8,6 +8,7 @@
 #endif
 #include "cli/GuaranteesCommand.h"
 #include "cli/OwnSystemCommand.h"
+#include "cli/ProbabilitiesCommand.h"
 #include "cli/ScrutinyCommand.h"
 #include "cli/SummaryCommand.h"
 
@@ -66,6 +67,12 @@ const CliCommand kCommands[] = {
      "      CONDICIONADO de la BASE, muestra el resumen y escribe el informe tabulado\n"
      "      (por defecto GALOPEX_GARANTIAS.txt en la carpeta del programa).\n",
      runGuaranteesCommand},
+    {"probabilities",
+     "  probabilities APUESTAS.txt --base BASE.xml [--report FICHERO]\n"
+     "      Con las probabilidades de la BASE, calcula la probabilidad de cada categoría\n"
+     "      de premio (5+C, 5, 4+C, 4) y de algún premio de las apuestas del fichero,\n"
+     "      contando todos los resultados, y las escribe también en FICHERO si se pide.\n",
+     runProbabilitiesCommand},
     {"summary",
      "  summary BASE.xml [--import APUESTAS.txt] [--report FICHERO]\n"
      "      Carga la BASE como \"Abrir una BASE\" (con --import, como \"Base desde\n"

@@ -8,6 +8,7 @@
 #include "core/BetList.h"
 #include "core/ConditionSet.h"
 #include "core/HorseTables.h"
+#include "core/WinEstimates.h"
 
 namespace galopex {
 
@@ -45,6 +46,7 @@ struct AppState {
     // Conditions
     ConditionSet conditions;
     std::array<uint8_t, 32> chooserSelection{};
+    WinEstimates winEstimates;  // none until the player gives some
 
     // Checking, printing and files
     std::array<uint8_t, 7> winningColumn{0, 1, 1, 1, 1, 1, 2};  // positions 1..6

@@ -9,7 +9,9 @@
 #include "core/Development.h"
 #include "core/Notifier.h"
 #include "core/Progress.h"
+#include "core/TimedProgress.h"
 #include "core/WorkMeter.h"
+#include "odds/BudgetOptimizer.h"
 #include "pipeline/CalculationMessages.h"
 #include "pipeline/ColocadoRotation.h"
 #include "pipeline/ScratchDevelopment.h"
@@ -161,10 +163,13 @@ void Calculation::reduce(const ReductionSettings& settings) {
     session_.cyclesText = std::to_string(cycles_);
     if (cycles_ > 0) {
         int32_t count = outcome.bestCount;
-        if (settings.optimize && settings.radius > 0) count = shorten(settings, count);
-        session_.reductionShown = count;
+        // With win estimates, "Nº Columnas" spends its bets on the likeliest prizes instead.
+        const std::optional<RaceChances> chances = budgetChances(settings, state_.winEstimates);
+        if (settings.optimize && settings.radius > 0 && !chances) count = shorten(settings, count);
         toHorseNumbers(state_.finalBets, count);
         toHorseNumbers(state_.conditionedBets, n);
+        if (chances) count = spendBudget(*chances, settings, count);
+        session_.reductionShown = count;
     } else {
         session_.reductionShown = 0;
     }
@@ -201,6 +206,17 @@ int32_t Calculation::shorten(const ReductionSettings& settings, int32_t count) {
         progress_.setLowerBound(0);
         return count;
     }
+}
+
+int32_t Calculation::spendBudget(const RaceChances& chances, const ReductionSettings& settings,
+                                 int32_t count) {
+    progress_.startPhase();
+    TimedProgress timed(progress_, settings.optimizeSeconds);
+    BudgetOptimizer optimizer(chances, budgetTarget(settings.radius, session_.reduceColocado));
+    return optimizer
+        .run(state_.finalBets, count, settings.columns, state_.conditionedBets,
+             state_.conditionedCount, timed)
+        .count;
 }
 
 void Calculation::copyUnreduced(int32_t n) {

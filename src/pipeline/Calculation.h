@@ -5,6 +5,7 @@
 
 #include "core/ReductionOptions.h"
 #include "core/Session.h"
+#include "odds/RaceChances.h"
 
 namespace galopex {
 
@@ -45,6 +46,10 @@ class Calculation {
     // Shortens the cycles' best list of `count` bets (horse indices) for the seconds of the
     // settings; returns the rows of finalBets now.
     int32_t shorten(const ReductionSettings& settings, int32_t count);
+    // Replaces the list of `count` bets (horse numbers) by at most C conditioned bets with the
+    // highest chance of the prize the reduction type aims at; returns the rows of finalBets now.
+    int32_t spendBudget(const RaceChances& chances, const ReductionSettings& settings,
+                        int32_t count);
     void copyUnreduced(int32_t n);
     void toHorseNumbers(BetList& list, int64_t count) const;
     void handOutColocado();

@@ -30,6 +30,8 @@ void readSection(const pugi::xml_node& section, bool fullLoad, Session& session,
         readReduction(section, session, log);
     } else if (name == "FILTROS") {
         readFilters(section, session.state().conditions, log);
+    } else if (name == "PROBABILIDADES") {
+        basefile::readWinEstimates(section, session.state().winEstimates, log);
     }
 }
 
@@ -56,6 +58,7 @@ BaseLoadResult loadBase(Session& session, const std::string& path, const std::st
     AppState& state = session.state();
     state.resetConditions();
     state.resetWinningColumn();
+    state.winEstimates = {};  // an older base has none
 
     LoadErrorLog log;
     std::string bytes;

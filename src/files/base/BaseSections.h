@@ -4,6 +4,7 @@
 
 #include "core/ConditionSet.h"
 #include "core/Session.h"
+#include "core/WinEstimates.h"
 #include "files/base/BaseLoadErrors.h"
 
 // The readers of the base file's sections, used by loadBase only. Each reads one section (or
@@ -19,6 +20,10 @@ void readWinningColumn(const pugi::xml_node& section, Session& session, LoadErro
 
 // REDUCCION: the reduction options, each chosen as the user would choose it.
 void readReduction(const pugi::xml_node& section, Session& session, LoadErrorLog& log);
+
+// PROBABILIDADES: the win estimates, taken value by value; a race they would make pass 100 %
+// is dropped and noted.
+void readWinEstimates(const pugi::xml_node& section, WinEstimates& estimates, LoadErrorLog& log);
 
 // FILTROS: each Filtro by its nombre, with its switch; one report point per filter.
 void readFilters(const pugi::xml_node& section, ConditionSet& conditions, LoadErrorLog& log);

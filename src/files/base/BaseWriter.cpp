@@ -5,6 +5,7 @@
 #include "core/Positions.h"
 #include "core/TwoDigits.h"
 #include "files/AtomicFile.h"
+#include "files/base/BaseChancesText.h"
 #include "files/base/BaseFiltersText.h"
 #include "files/base/BaseValueText.h"
 
@@ -83,6 +84,7 @@ std::string buildBaseText(const Session& session, const std::string& date,
     lines.add("<CaballosGanadores valor='" + winningColumnText(session) + "' />");
     basefile::addFiltersLines(lines, session.state().conditions);
     addReductionLines(lines, session.options);
+    basefile::addWinEstimateLines(lines, session.state().winEstimates);
     lines.add("</BASE>");
     lines.add("</XML>");
     return lines.text();

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "core/DecimalSeparator.h"
 #include "core/Session.h"
 #include "ui/conditions/GroupsDialog.h"
 #include "ui/conditions/RatingsDialog.h"
 #include "ui/conditions/TwinsDialog.h"
+#include "ui/odds/ProbabilitiesWindow.h"
 #include "ui/widgets/EditorControls.h"
 
 namespace galopex {
@@ -32,8 +34,14 @@ FiltersDialog::FiltersDialog(Session& session, MessageBoxes& boxes, QWidget* par
     addCondition(3, QStringLiteral("cmdValoraciones"), QStringLiteral("VALORACIONES"),
                  QStringLiteral("Filtro valoraciones por caballos"), kRatingsSwitch,
                  &FiltersDialog::openRatings);
+    // Not a condition: the player's win estimates, with no switch of their own.
+    auto* chances =
+        makeCommand(QStringLiteral("cmdProbabilidades"), QStringLiteral("PROBABILIDADES"),
+                    QStringLiteral("Probabilidad de ganar de cada caballo"));
+    layout->addWidget(chances, 4, 0);
+    connect(chances, &QPushButton::clicked, this, &FiltersDialog::openProbabilities);
     auto* back = makeCommand(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"));
-    layout->addWidget(back, 4, 0, 1, 2, Qt::AlignRight);
+    layout->addWidget(back, 5, 0, 1, 2, Qt::AlignRight);
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     showTicks();
 }
@@ -79,6 +87,11 @@ void FiltersDialog::openRatings() {
     connect(&ratings, &RatingsDialog::ratingsTyped, this,
             [this] { setTicked(kRatingsSwitch, true); });
     ratings.exec();
+}
+
+void FiltersDialog::openProbabilities() {
+    ProbabilitiesWindow probabilities(session_, boxes_, userDecimalSeparator(), this);
+    probabilities.exec();
 }
 
 void FiltersDialog::setTicked(FilterSwitch condition, bool on) {

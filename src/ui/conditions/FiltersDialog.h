@@ -29,6 +29,7 @@ class FiltersDialog : public QDialog {
     void openGroups();
     void openTwins();
     void openRatings();
+    void openProbabilities();
     // The one way a tick changes, whoever ticks it.
     void setTicked(FilterSwitch condition, bool on);
     void showTicks();

@@ -16,6 +16,7 @@
 #include "ui/guarantees/GuaranteeResultsPanel.h"
 #include "ui/messages/MessageBoxes.h"
 #include "ui/messages/ReportViewer.h"
+#include "ui/odds/PrizeChancesPanel.h"
 #include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ProgressBar.h"
@@ -55,6 +56,9 @@ GuaranteesWindow::GuaranteesWindow(Session& session, MessageBoxes& boxes, Docume
     middle->addWidget(results_, 0, 0);
     middle->addWidget(buildProgress(), 0, 0, Qt::AlignCenter);
     layout->addLayout(middle, 1);
+    chances_ = new PrizeChancesPanel(session_, boxes_, decimalSeparator);
+    layout->addWidget(chances_);
+    chances_->calculate(session_.state().finalCount);
     layout->addWidget(buildCommands());
     connect(&worker_, &JobWorker::progressed, this,
             [this](const Progress& progress) { progressBar_->showPercent(progress.percent()); });
@@ -197,7 +201,9 @@ void GuaranteesWindow::finishCalculation() {
 }
 
 void GuaranteesWindow::showTabulatedReport() {
-    showReport(reportPath(kGuaranteesReportName), guaranteeReportFileText(display_, stats_), boxes_,
+    // The chances of each prize follow the guarantees, when the base has probabilities.
+    showReport(reportPath(kGuaranteesReportName),
+               guaranteeReportFileText(display_, stats_) + chances_->reportLines(), boxes_,
                opener_);
 }
 

@@ -17,6 +17,7 @@ namespace galopex {
 
 class DocumentOpener;
 class GuaranteeResultsPanel;
+class PrizeChancesPanel;
 class Session;
 class MessageBoxes;
 class ProgressBar;
@@ -74,6 +75,7 @@ class GuaranteesWindow : public QDialog {
     QWidget* running_ = nullptr;
     ProgressBar* progressBar_ = nullptr;
     GuaranteeResultsPanel* results_ = nullptr;
+    PrizeChancesPanel* chances_ = nullptr;
     QPushButton* calculate_ = nullptr;
     QPushButton* back_ = nullptr;
     QToolButton* report_ = nullptr;
