@@ -8,10 +8,11 @@
 #include "checking/ListToCheck.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleNotifier.h"
-#include "cli/InterruptibleProgress.h"
 #include "cli/PrintCommandDestination.h"
 #include "cli/PrintingApplication.h"
 #include "cli/Usage.h"
+#include "cli/UserInterrupt.h"
+#include "core/Progress.h"
 #include "core/Session.h"
 #include "printing/CouponChoice.h"
 #include "printing/PrintFailure.h"
@@ -95,7 +96,9 @@ int runCouponsCommand(const std::vector<std::string>& args) {
     if (!describePrint(line, state, print, notifier)) return kExitUsage;
 
     PrintingApplication application;
-    InterruptibleProgress progress;
+    // Ctrl+C stops after the coupon being printed; a second one ends at once.
+    Progress progress;
+    UserInterrupt interrupt(progress);
     const bool shown = line.has("--progress");
     PrintOutcome outcome =
         printCoupons(print, *destination, &progress, shown ? progressLine(print) : nullptr);
