@@ -135,7 +135,7 @@ TEST(PrintOffsets, AWholeNumberBeyondThirtyTwoBitsIsOutOfRangeNotANonNumber) {
         {"12a", kOffsetNotANumber},
         {"1.5", kOffsetNotANumber},
     };
-    for (const auto& [text, problem] : cases) EXPECT_EQ(offsetProblem(text), problem) << text;
+    for (const auto& [text, problem] : cases) EXPECT_STREQ(offsetProblem(text), problem) << text;
 }
 
 TEST(CouponSheet, HeaderOnShowsNameAndNumberHeaderOffHidesThem) {

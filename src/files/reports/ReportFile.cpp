@@ -107,7 +107,7 @@ std::string programFolder() {
 
 std::string reportPath(const std::string& name) {
     std::filesystem::path folder = dataFolder();
-    const std::string file = "GALOPEX_" + name + ".txt";
+    std::string file = "GALOPEX_" + name + ".txt";
     if (folder.empty()) return file;
     // Made when missing; when it cannot be made the report's write says so, naming it.
     std::error_code ignored;

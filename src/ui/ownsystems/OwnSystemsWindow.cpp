@@ -166,7 +166,7 @@ void OwnSystemsWindow::loadSystem() {
             return system;
         },
         [this](LoadedSystem system) {
-            system_ = std::move(system);
+            system_ = system;
             showLoaded();
         });
 }
