@@ -37,7 +37,7 @@ void readCoupons(const std::vector<std::string>& words) {
     if (!coupons.read(words)) return;
     // One destination exactly, and the one given.
     if (std::optional<galopex::PrintDestination> destination =
-            galopex::commandDestination(coupons)) {
+            galopex::commandDestination(coupons, {coupons.file()})) {
         std::optional<std::string> pdf = coupons.value("--pdf");
         std::optional<std::string> printer = coupons.value("--printer");
         if (pdf.has_value() == printer.has_value() || destination->name != (pdf ? *pdf : *printer))
@@ -72,16 +72,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using galopex::CommandLine;
     std::vector<std::string> words = wordsOf(data, size);
-    CommandLine calculate(
-        "calculate", "el fichero BASE",
-        {"--import", "--stop-by", "--cycles", "--seconds", "--optimize", "--output"});
+    CommandLine calculate("calculate", "el fichero BASE",
+                          {"--import", "--stop-by", "--cycles", "--seconds", "--optimize",
+                           "--optimize-steps", "--threads", "--output"},
+                          {"--progress"});
     if (calculate.read(words, {"--output"})) {
         galopex::StopLimits limits;
         if (galopex::readStopLimits(calculate, limits)) {
             if (limits.cycles < 0 || !(limits.seconds > 0)) __builtin_trap();
-            if (!std::isfinite(limits.optimizeSeconds) || limits.optimizeSeconds < 0)
+            // Given or not as the option is; never negative nor infinite (0: no shortening).
+            if (calculate.value("--optimize").has_value() != limits.optimizeSeconds.has_value())
                 __builtin_trap();
-            if (calculate.value("--optimize") && !(limits.optimizeSeconds > 0)) __builtin_trap();
+            if (limits.optimizeSeconds &&
+                (!std::isfinite(*limits.optimizeSeconds) || *limits.optimizeSeconds < 0))
+                __builtin_trap();
+            if (limits.optimizeSteps < 0 || limits.threads < 0) __builtin_trap();
             galopex::ConsoleProgress progress(limits.cycles, limits.seconds);
             // A positive limit never leaves the deadline in the past.
             if (limits.seconds >= 1 && progress.stopRequested()) __builtin_trap();
