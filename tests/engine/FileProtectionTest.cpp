@@ -40,6 +40,11 @@ class FileProtection : public ::testing::Test {
     void SetUp() override {
         if (::geteuid() != 0 || std::system((kAsNobody + "true").c_str()) != 0)
             GTEST_SKIP() << "needs the superuser to run commands as another user";
+        // A checkout in a folder closed to others (a home folder) leaves nothing to run.
+        const std::string reachable =
+            kAsNobody + "test -x '" GALOPEX_CLI_PATH "' -a -r '" + kBase + "'";
+        if (std::system(reachable.c_str()) != 0)
+            GTEST_SKIP() << "galopex-cli or the examples cannot be reached by another user here";
         ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         fs::copy_file(test::fixture("analysis_bets.txt"), dir / "bets.txt");
