@@ -23,6 +23,11 @@ namespace galopex {
 
 namespace {
 
+// A stop before the run had a list: there is nothing to write, and a part of the bets would pass
+// for the whole of them.
+const char* const kStoppedWithoutList =
+    "No se ha escrito ningún fichero: el proceso se detuvo antes de tener una lista de apuestas.";
+
 void printCounters(const Session& session, int64_t cycles) {
     const AppState& state = session.state();
     std::cout << "Ap. Iniciales : " << state.totalDev << '\n'
@@ -48,6 +53,10 @@ int calculateDirectly(Session& session, Progress& progress, Notifier& notifier,
     const bool written = streamBetSource([&bets](BetList& block) { return bets.next(block); },
                                          output, progress, lines, error);
     endShown();
+    if (!written && progress.stopRequested()) {
+        std::cerr << kStoppedWithoutList << '\n';
+        return kExitError;
+    }
     if (!bets.finish(notifier)) return kExitError;
     if (!written) {
         if (!error.empty()) notifier.error(saveFailureMessage(error));
@@ -112,6 +121,10 @@ int runCalculateCommand(const std::vector<std::string>& args) {
     const bool ran = calculation.execute(*settings);
     endShown();
     if (!ran) return kExitError;
+    if (interrupt.happened() && session.reductionShown == 0) {
+        std::cerr << kStoppedWithoutList << '\n';
+        return kExitError;
+    }
     // Only the final list is written from here on: the rest goes before the lines are made.
     state.releaseWorkingLists();
 

@@ -116,7 +116,7 @@ int32_t conditionBets(AppState& state, bool reduceColocado, Progress* progress) 
     Progress unseen;
     WorkMeter meter(progress ? *progress : unseen, state.totalDev);
     for (int64_t k = 1; k <= state.totalDev; ++k) {
-        meter.advance();
+        if (meter.advance()) break;
         uint16_t& flag = state.passFlags[static_cast<size_t>(k)];
         if (flag != 0) continue;
         Verdict v = conditioning.judge(state.bets.row(k));
@@ -124,7 +124,7 @@ int32_t conditionBets(AppState& state, bool reduceColocado, Progress* progress) 
         flag = 1;
         ++eliminated[static_cast<size_t>(v)];
     }
-    meter.complete();
+    if (!meter.stopped()) meter.complete();
     state.groupsDiscarded = eliminated[static_cast<size_t>(Verdict::Groups)];
     state.twinsDiscarded = eliminated[static_cast<size_t>(Verdict::Twins)];
     state.ratingsDiscarded = eliminated[static_cast<size_t>(Verdict::Ratings)];

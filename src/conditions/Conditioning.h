@@ -60,7 +60,8 @@ class Progress;
 
 // Marks in passFlags every still-passing bet of `bets` that breaks a condition, sets the three
 // discard counters and returns the number eliminated. With `progress`, reports the share of the
-// bets judged (the stop request is not read: a half-conditioned list is no result).
+// bets judged and ends early when it asks to stop: passFlags and the counters are then
+// incomplete, and the caller, seeing the stop, must make no result of them.
 int32_t conditionBets(AppState& state, bool reduceColocado, Progress* progress = nullptr);
 
 }  // namespace galopex

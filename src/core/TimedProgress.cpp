@@ -12,7 +12,7 @@ constexpr double kLongestBudgetSeconds = 3.2e9;
 }  // namespace
 
 TimedProgress::TimedProgress(Progress& run, double seconds)
-    : run_(run),
+    : ForwardingProgress(run),
       start_(Clock::now()),
       budget_(seconds < kLongestBudgetSeconds
                   ? std::chrono::duration_cast<Clock::duration>(
@@ -22,7 +22,7 @@ TimedProgress::TimedProgress(Progress& run, double seconds)
 bool TimedProgress::stopRequested() {
     if (Progress::stopRequested()) return true;
     const Clock::duration spent = Clock::now() - start_;
-    if (spent >= budget_ || run_.stopRequested()) {
+    if (spent >= budget_ || run().stopRequested()) {
         requestStop();
         return true;
     }
@@ -30,7 +30,7 @@ bool TimedProgress::stopRequested() {
                                          std::chrono::duration<double>(budget_).count());
     if (percent != shownPercent_) {
         shownPercent_ = percent;
-        run_.setPercent(percent);
+        run().setPercent(percent);
     }
     return false;
 }

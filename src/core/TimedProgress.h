@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "core/Progress.h"
+#include "core/ForwardingProgress.h"
 
 namespace galopex {
 
@@ -11,25 +11,16 @@ namespace galopex {
 // run's own Progress asks to stop ("Detener", a cancel), and passes every report on to that
 // Progress, so the window and the command line see the phase as part of the run. The progress
 // bar shows the share of the budget spent.
-class TimedProgress : public Progress {
+class TimedProgress : public ForwardingProgress {
   public:
     // `seconds` beyond what the clock can hold set no time limit.
     TimedProgress(Progress& run, double seconds);
 
     bool stopRequested() override;
-    void setPercent(int percent) override { run_.setPercent(percent); }
-    void setPhase(const char* name) override { run_.setPhase(name); }
-    void setAnalysing(bool on) override { run_.setAnalysing(on); }
-    void cycleCompleted(int64_t cycles) override { run_.cycleCompleted(cycles); }
-    void setBestCount(int32_t count) override { run_.setBestCount(count); }
-    void setLowerBound(int32_t count) override { run_.setLowerBound(count); }
-    void setConditioned(int32_t count) override { run_.setConditioned(count); }
-    void setImported(int32_t count) override { run_.setImported(count); }
 
   private:
     using Clock = std::chrono::steady_clock;
 
-    Progress& run_;
     Clock::time_point start_;
     Clock::duration budget_;
     int shownPercent_ = -1;

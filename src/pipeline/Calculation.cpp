@@ -30,6 +30,7 @@ const char* const kNoMemory =
     "ERROR: No hay memoria suficiente para calcular esta combinación. Reduzca el pronóstico.";
 
 const char* const kListing = "Preparando las apuestas";
+const char* const kCopying = "Copiando las apuestas";
 const char* const kReducing = "Reduciendo";
 const char* const kShortening = "Optimizando";
 const char* const kHandingOut = "Repartiendo el colocado";
@@ -60,8 +61,8 @@ bool Calculation::execute(const ReductionSettings& settings) {
     session_.cyclesText = "0";
     session_.lowerBoundShown = 0;
     try {
-        bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
-        if (!developed) return false;
+        const bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
+        if (!developed) return stopWithoutResult(false);
         int64_t n = std::count(state_.passFlags.begin() + 1, state_.passFlags.end(), 0);
         const int32_t conditioned = static_cast<int32_t>(n);
         state_.conditionedCount = conditioned;
@@ -73,11 +74,11 @@ bool Calculation::execute(const ReductionSettings& settings) {
             finish();
             return false;
         }
-        fillConditionedBets(conditioned);
+        if (!fillConditionedBets(conditioned)) return stopWithoutResult(true);
         if (settings.percentage < 100 || settings.radius > 0)
             reduce(settings);
-        else
-            copyUnreduced(conditioned);
+        else if (!copyUnreduced(conditioned))
+            return stopWithoutResult(true);
         if (!session_.reduceColocado && session_.reductionShown > 0) handOutColocado();
     } catch (const std::bad_alloc&) {
         // A forecast too large for this machine: say so and leave no half-made lists behind.
@@ -95,10 +96,29 @@ bool Calculation::execute(const ReductionSettings& settings) {
 
 bool Calculation::developFromScratch() {
     const HorseSelection selection = startScratchDevelopment(session_);
-    developForecast(selection, state_.bets);
+    if (!developForecast(selection, state_.bets, beforeCycles_)) return false;
     state_.resetPassFlags(state_.totalDev);
+    return condition();
+}
+
+bool Calculation::condition() {
     progress_.setPhase(kConditioning);
-    conditionBets(state_, session_.reduceColocado, &progress_);
+    conditionBets(state_, session_.reduceColocado, &beforeCycles_);
+    // A stop cuts the conditioning short, or comes just after it: either way it ends the run.
+    return !beforeCycles_.stopRequested();
+}
+
+bool Calculation::stopWithoutResult(bool conditioned) {
+    // As a reduction stopped before its first cycle: no result. The half-made lists go; what the
+    // user typed (the forecast, the conditions, the imported bets) stays for the next run.
+    state_.releaseCalculationLists();
+    state_.finalBets.release();
+    session_.reductionShown = 0;
+    if (!conditioned) {
+        state_.conditionedCount = 0;
+        state_.groupsDiscarded = state_.twinsDiscarded = state_.ratingsDiscarded = 0;
+    }
+    finish();
     return true;
 }
 
@@ -111,11 +131,14 @@ bool Calculation::developFromFile() {
     for (int p = 1; p <= kPositions; ++p)
         for (int i = 1; i <= tables.count(p); ++i) selection[p].push_back(tables.horseOf(i, p));
     state_.totalDev = static_cast<int32_t>(developmentSize(selection));
-    developForecast(selection, state_.bets);
+    if (!developForecast(selection, state_.bets, beforeCycles_)) return false;
     state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 1);
     state_.passFlags[0] = 0;
     state_.importedIndices.allocate(state_.importedCount);
+    // Placing the imported bets is part of the development: the bar starts it again.
+    WorkMeter meter(beforeCycles_, state_.importedCount);
     for (int32_t k = 1; k <= state_.importedCount; ++k) {
+        if (meter.advance()) return false;
         int64_t ordinal = 0;
         bool known = true;
         for (int p = 1; p <= kPositions; ++p) {
@@ -126,19 +149,17 @@ bool Calculation::developFromFile() {
         }
         if (known) state_.passFlags[static_cast<size_t>(ordinal + 1)] = 0;
     }
-    progress_.setPhase(kConditioning);
-    conditionBets(state_, session_.reduceColocado, &progress_);
-    return true;
+    return condition();
 }
 
-void Calculation::fillConditionedBets(int32_t n) {
+bool Calculation::fillConditionedBets(int32_t n) {
     const HorseTables& tables = state_.horseTables;
     state_.conditionedBets.allocate(n);
     progress_.setPhase(kListing);
-    WorkMeter meter(progress_, state_.totalDev);
+    WorkMeter meter(beforeCycles_, state_.totalDev);
     int32_t row = 0;
     for (int64_t k = 1; k <= state_.totalDev; ++k) {
-        meter.advance();
+        if (meter.advance()) return false;
         if (state_.passFlags[static_cast<size_t>(k)] != 0) continue;
         const uint8_t* bet = state_.bets.row(k);
         uint8_t* out = state_.conditionedBets.row(++row);
@@ -146,6 +167,7 @@ void Calculation::fillConditionedBets(int32_t n) {
     }
     meter.complete();
     state_.conditionedCount = n;
+    return true;
 }
 
 void Calculation::reduce(const ReductionSettings& settings) {
@@ -219,12 +241,21 @@ int32_t Calculation::spendBudget(const RaceChances& chances, const ReductionSett
         .count;
 }
 
-void Calculation::copyUnreduced(int32_t n) {
+bool Calculation::copyUnreduced(int32_t n) {
     state_.finalBets.allocate(n);
-    std::copy(state_.conditionedBets.cells().begin(), state_.conditionedBets.cells().end(),
-              state_.finalBets.cells().begin());
-    toHorseNumbers(state_.finalBets, n);
+    const HorseTables& tables = state_.horseTables;
+    // The copy is the list's last making: a stop here leaves no result, as in the listing.
+    progress_.setPhase(kCopying);
+    WorkMeter meter(beforeCycles_, n);
+    for (int64_t k = 1; k <= n; ++k) {
+        if (meter.advance()) return false;
+        const uint8_t* in = state_.conditionedBets.row(k);
+        uint8_t* out = state_.finalBets.row(k);
+        for (int p = 1; p <= kPositions; ++p) out[p - 1] = tables.horseOf(in[p - 1], p);
+    }
+    meter.complete();
     session_.reductionShown = n;
+    return true;
 }
 
 void Calculation::toHorseNumbers(BetList& list, int64_t count) const {
@@ -239,6 +270,8 @@ void Calculation::handOutColocado() {
     ColocadoRotation rotation(session_.grid);
     if (rotation.empty()) return;
     progress_.setPhase(kHandingOut);
+    // Never cut short: a list half handed out is no result, and the list is at most 20^5 rows
+    // (the colocado is not developed), a few milliseconds of work.
     WorkMeter meter(progress_, session_.reductionShown);
     for (int32_t k = 1; k <= session_.reductionShown; ++k) {
         meter.advance();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/ForwardingProgress.h"
 #include "core/ReductionOptions.h"
 #include "core/Session.h"
 #include "odds/RaceChances.h"
@@ -21,7 +22,9 @@ class Calculation {
         : session_(session), state_(session.state()), progress_(progress), notifier_(notifier) {}
 
     // Returns true when the calculation ran to its end (a stop still counts: the best list so
-    // far is the result). False after a message that ended it, or a No to the question.
+    // far is the result, or no result when the stop came before the conditioned list was whole,
+    // or during "Al directo"'s copy). False after a message that ended it, or a No to the
+    // question.
     bool run() {
         std::optional<ReductionSettings> settings = prepare();
         return settings && execute(*settings);
@@ -39,9 +42,11 @@ class Calculation {
     int64_t cycles() const { return cycles_; }
 
   private:
+    // Each of these returns false when a stop cut it short.
     bool developFromScratch();
     bool developFromFile();
-    void fillConditionedBets(int32_t n);
+    bool condition();
+    bool fillConditionedBets(int32_t n);
     void reduce(const ReductionSettings& settings);
     // Shortens the cycles' best list of `count` bets (horse indices) for the seconds of the
     // settings; returns the rows of finalBets now.
@@ -50,7 +55,10 @@ class Calculation {
     // highest chance of the prize the reduction type aims at; returns the rows of finalBets now.
     int32_t spendBudget(const RaceChances& chances, const ReductionSettings& settings,
                         int32_t count);
-    void copyUnreduced(int32_t n);
+    bool copyUnreduced(int32_t n);
+    // Ends a run stopped before it had a list: no result. `conditioned`: the conditioning had
+    // ended, so its counts stand.
+    bool stopWithoutResult(bool conditioned);
     void toHorseNumbers(BetList& list, int64_t count) const;
     void handOutColocado();
     void finish();
@@ -58,6 +66,8 @@ class Calculation {
     Session& session_;
     AppState& state_;
     Progress& progress_;
+    // What the phases before the cycles report to and read the stop from.
+    AskedStopProgress beforeCycles_{progress_};
     Notifier& notifier_;
     int64_t cycles_ = 0;
 };

@@ -38,7 +38,11 @@ int64_t DirectBets::next(BetList& block) {
     // With no filter on, the one rule left is tested here, without the conditions' tables.
     const bool onlySameHorse = conditioning_.onlySameHorse();
     const bool sameHorseFalls = session_.reduceColocado;
+    int64_t prefixes = 0;
     while (!done_ && rows + static_cast<int64_t>(colocados.size()) <= room) {
+        // A stop ends the block early, though never an empty one: that would mean the walk is
+        // over. The writer sees the stop after this block and keeps no file.
+        if (++prefixes % kPrefixesBetweenLooks == 0 && rows > 0 && progress_.stopRequested()) break;
         for (int p = 1; p < kPositions; ++p) bet[p - 1] = selection_[p][at_[p]];
         for (uint8_t h6 : colocados) {
             bet[kColocado - 1] = h6;

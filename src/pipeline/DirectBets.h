@@ -38,6 +38,9 @@ class DirectBets {
     int64_t passed() const { return passed_; }
 
   private:
+    // Prefixes of positions 1..5 walked between two looks at the stop (at most 20 bets each).
+    static constexpr int64_t kPrefixesBetweenLooks = 4096;
+
     void advance();
 
     Session& session_;

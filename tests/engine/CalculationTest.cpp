@@ -70,21 +70,98 @@ class PhaseRecorder : public Progress {
     std::map<std::string, std::vector<int>> shown;
 };
 
-TEST_F(CalculationTest, TheBarMovesThroughConditioningListingAndHandOut) {
+TEST_F(CalculationTest, TheBarMovesThroughEveryPhase) {
     session.setReduceColocadoChecked(false);
     for (int p = 1; p <= 5; ++p) mark(p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     mark(6, {1, 2, 3});
     PhaseRecorder recorder;
     ASSERT_TRUE(Calculation(session, recorder, notifier).run());
     ASSERT_EQ(session.reductionShown, 100000);
-    for (const char* phase :
-         {"Condicionando", "Preparando las apuestas", "Repartiendo el colocado"}) {
+    for (const char* phase : {"Desarrollando", "Condicionando", "Preparando las apuestas",
+                              "Copiando las apuestas", "Repartiendo el colocado"}) {
         const std::vector<int>& percents = recorder.shown[phase];
         ASSERT_GE(percents.size(), 3u) << phase;
         EXPECT_EQ(percents.front(), 0) << phase;
         EXPECT_EQ(percents.back(), 100) << phase;
         EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << phase;
     }
+}
+
+std::vector<bool> marks(const Session& session) {
+    std::vector<bool> marked;
+    for (int p = 1; p <= 6; ++p)
+        for (int h = 1; h <= 20; ++h) marked.push_back(session.grid.isMarked(p, h));
+    return marked;
+}
+
+// "Detener" pressed halfway through one phase, as the window's button does it.
+class StopHalfway : public PhaseRecorder {
+  public:
+    explicit StopHalfway(std::string phase) : phase_(std::move(phase)) {}
+    void setPercent(int percent) override {
+        PhaseRecorder::setPercent(percent);
+        if (phase() == phase_ && percent >= 50) requestStop();
+    }
+
+  private:
+    std::string phase_;
+};
+
+TEST_F(CalculationTest, AStopBeforeTheListIsWholeLeavesNoResultAndKeepsTheInput) {
+    struct Case {
+        const char* phase;
+        bool conditioned;  // the conditioning had ended, so its count stands
+    };
+    for (const Case& c :
+         {Case{"Desarrollando", false}, Case{"Condicionando", false},
+          Case{"Preparando las apuestas", true}, Case{"Copiando las apuestas", true}}) {
+        AppState fresh;
+        Session work(fresh);
+        for (int p = 1; p <= 6; ++p)
+            for (int h = 1; h <= 12; ++h) work.clickCell(p, h);
+        // A previous result, which a stopped run must not leave behind as its own.
+        fresh.finalBets.allocate(3);
+        work.reductionShown = 3;
+        const std::vector<bool> grid = marks(work);
+        StopHalfway stop(c.phase);
+        ASSERT_TRUE(Calculation(work, stop, notifier).run()) << c.phase;
+        EXPECT_TRUE(notifier.errors.empty()) << c.phase;
+        EXPECT_EQ(work.reductionShown, 0) << c.phase;
+        EXPECT_LT(fresh.finalBets.capacity(), 1) << c.phase;
+        EXPECT_LT(fresh.bets.capacity(), 1) << c.phase;
+        EXPECT_EQ(work.cyclesText, "0") << c.phase;
+        EXPECT_EQ(fresh.totalDev, 12 * 12 * 12 * 12 * 12 * 12) << c.phase;
+        EXPECT_EQ(fresh.conditionedCount > 0, c.conditioned) << c.phase;
+        // The phase ended where it was stopped, long before its end.
+        const std::vector<int>& percents = stop.shown[c.phase];
+        ASSERT_FALSE(percents.empty()) << c.phase;
+        EXPECT_LT(*std::max_element(percents.begin(), percents.end()), 60) << c.phase;
+        EXPECT_TRUE(stop.shown["Reduciendo"].empty()) << c.phase;
+        EXPECT_EQ(marks(work), grid) << c.phase;
+        EXPECT_TRUE(stop.stopRequested()) << c.phase;
+    }
+}
+
+TEST_F(CalculationTest, AStopDuringTheHandOutKeepsTheWholeList) {
+    session.setReduceColocadoChecked(false);
+    for (int p = 1; p <= 5; ++p) mark(p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    mark(6, {1, 2, 3});
+    StopHalfway stop("Repartiendo el colocado");
+    ASSERT_TRUE(Calculation(session, stop, notifier).run());
+    ASSERT_EQ(session.reductionShown, 100000);
+    // Every row has its colocado: none is left with the placeholder beside a winner 1.
+    for (int32_t k = 1; k <= 100000; ++k) EXPECT_NE(finalBet(k)[4], finalBet(k)[5]) << k;
+    EXPECT_EQ(stop.shown["Repartiendo el colocado"].back(), 100);
+}
+
+TEST_F(CalculationTest, TheCyclesLimitsDoNotStopThePhasesBeforeThem) {
+    for (int p = 1; p <= 6; ++p) mark(p, {1, 2, 3});
+    // A limit of the command line already reached: only the cycles read it.
+    class LimitReached : public Progress {
+        bool stopRequested() override { return true; }
+    } limit;
+    ASSERT_TRUE(Calculation(session, limit, notifier).run());
+    EXPECT_EQ(session.reductionShown, 3 * 3 * 3 * 3 * 3 * 2);
 }
 
 TEST_F(CalculationTest, DirectAtOneHundredKeepsTheConditionedBetsInDevelopmentOrder) {

@@ -162,5 +162,30 @@ TEST_F(CliInterrupt, TheFirstCtrlCEndsTheCyclesAndWritesTheBestList) {
     EXPECT_EQ(fileBytes(output).size(), static_cast<size_t>(count) * 14);
 }
 
+TEST_F(CliInterrupt, ACtrlCBeforeTheListIsWholeWritesNoFile) {
+    // "Al directo" at 100 % is written as it is made; at 99 % the whole list is made first.
+    const std::string base = fileBytes(kEveryHorse);
+    for (const char* percentage : {"100", "99"}) {
+        std::string changed = base;
+        const std::string field = "<Porcentaje valor='100' />";
+        changed.replace(changed.find(field), field.size(),
+                        "<Porcentaje valor='" + std::string(percentage) + "' />");
+        const std::string path = (dir / "base.xml").string();
+        std::ofstream(path, std::ios::binary) << changed;
+        const std::string output = (dir / "apuestas.txt").string();
+        BackgroundCli cli(dir, {"calculate", path, "--progress", "--output", output});
+        ASSERT_TRUE(cli.spawned());
+        ASSERT_TRUE(cli.waitForError(" 1 %")) << percentage << cli.err();
+        cli.interrupt();
+        const int status = cli.wait();
+        ASSERT_TRUE(WIFEXITED(status)) << cli.err();
+        EXPECT_EQ(WEXITSTATUS(status), 1) << percentage << cli.err();
+        EXPECT_NE(cli.err().find(kStopped + "\nNo se ha escrito ningún fichero"), std::string::npos)
+            << percentage << cli.err();
+        EXPECT_EQ(cli.out(), "") << percentage;
+        EXPECT_FALSE(std::filesystem::exists(output)) << percentage;
+    }
+}
+
 }  // namespace
 }  // namespace galopex

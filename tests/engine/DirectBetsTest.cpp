@@ -134,6 +134,24 @@ TEST(DirectBets, NoBetLeftEndsWithTheMessageOfTheCalculation) {
     ASSERT_EQ(result.errors.size(), 1u);
 }
 
+TEST(DirectBets, AStopEndsTheBlockEarlyButNeverEmpty) {
+    AppState state;
+    Session session(state);
+    for (int p = 1; p <= kPositions; ++p)
+        for (int h = 1; h <= 10; ++h) session.clickCell(p, h);
+    Progress progress;
+    DirectBets bets(session, progress);
+    BetList block;
+    block.allocate(200'000);
+    const int64_t whole = bets.next(block);
+    ASSERT_GT(whole, 150'000);
+    progress.requestStop();
+    // An empty block would tell the writer the walk is over, and the file would pass for whole.
+    const int64_t stopped = bets.next(block);
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, whole / 2);
+}
+
 // A source of `total` copies of one bet, in blocks as large as the list it is given.
 BetSource repeatedBet(int64_t total) {
     return [left = total](BetList& block) mutable {
