@@ -1,0 +1,78 @@
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include "MainWindowHarness.h"
+#include "core/Session.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace galopex::test {
+
+// "Detener" on CALCULAR of every horse in every race (64,000,000 bets), pressed in each phase
+// before the cycles: the window is free again within a second, with no result and the
+// forecast as it was.
+class CalculationStopTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void detenerFreesTheWindowWithinASecond_data();
+    void detenerFreesTheWindowWithinASecond();
+};
+
+void CalculationStopTest::detenerFreesTheWindowWithinASecond_data() {
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<int>("reductionType");
+    QTest::newRow("development, Al directo") << QStringLiteral("Desarrollando") << 0;
+    QTest::newRow("development, with a reduction") << QStringLiteral("Desarrollando") << 1;
+    QTest::newRow("conditioning") << QStringLiteral("Condicionando") << 0;
+    QTest::newRow("listing") << QStringLiteral("Preparando las apuestas") << 0;
+    QTest::newRow("copy") << QStringLiteral("Copiando las apuestas") << 0;
+}
+
+void CalculationStopTest::detenerFreesTheWindowWithinASecond() {
+    QFETCH(QString, phase);
+    QFETCH(int, reductionType);
+    MainWindowHarness h;
+    h.press(QStringLiteral("imgALLCarreras"));
+    h.widget<QComboBox>(QStringLiteral("cboTipoReduccion"))->setCurrentIndex(reductionType);
+    // With a reduction, the colocado question: go on.
+    h.boxes.answers = {true};
+    const auto* bar = h.widget<ProgressBar>(QStringLiteral("picFondoProgressBar"));
+    h.press(QStringLiteral("cmdReducir"));
+    QVERIFY(h.window->calculating());
+    // The bar names its phase and has moved in it.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->toolTip() == phase && bar->shownWidth() > 0, 30000);
+    const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
+    if (!shots.isEmpty() && reductionType == 0 && phase == QStringLiteral("Desarrollando"))
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           shots + QStringLiteral("/principal_desarrollando.png")});
+    QVERIFY2(h.window->calculating(), "the phase ended before the stop");
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    h.press(QStringLiteral("cmdDetener"));
+    QVERIFY(QTest::qWaitFor([&h] { return !h.window->calculating(); }, 1000));
+    qInfo("%s: free %lld ms after Detener", qPrintable(phase),
+          static_cast<long long>(sinceStop.elapsed()));
+    QVERIFY(h.widget(QStringLiteral("cmdReducir"))->isEnabled());
+    QVERIFY(h.widget(QStringLiteral("imgALLCarreras"))->isEnabled());
+    QVERIFY(!h.widget(QStringLiteral("cmdDetener"))->isVisible());
+    QCOMPARE(bar->shownWidth(), 0);
+    // No result, no message, and the forecast kept.
+    QCOMPARE(h.text(QStringLiteral("lblApuestasReduccion")), QStringLiteral("0"));
+    QCOMPARE(h.window->session().reductionShown, 0);
+    QCOMPARE(h.text(QStringLiteral("lblApuIniciales")), QStringLiteral("64000000"));
+    QCOMPARE(h.boxes.shown.size(), size_t(reductionType == 0 ? 0 : 1));
+    for (int p = 1; p <= 6; ++p)
+        for (int horse = 1; horse <= 20; ++horse)
+            QVERIFY(h.window->session().grid.isMarked(p, horse));
+    // What the stopped run made is gone: a few hundred MB otherwise.
+    QVERIFY(h.state.bets.capacity() < 1);
+    QVERIFY(h.state.finalBets.capacity() < 1);
+}
+
+}  // namespace galopex::test
+
+QTEST_MAIN(galopex::test::CalculationStopTest)
+#include "CalculationStopTest.moc"
