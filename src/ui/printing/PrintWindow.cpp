@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "ui/printing/CouponPreview.h"
 #include "ui/printing/ReverseHelpDialog.h"
 #include "ui/widgets/JobWorker.h"
+#include "ui/widgets/KeepPlaceWhenHidden.h"
 #include "ui/widgets/KeyFilters.h"
 
 namespace galopex {
@@ -178,7 +180,9 @@ QGroupBox* PrintWindow::buildOptions() {
 
 QWidget* PrintWindow::buildChoiceBoxes() {
     auto* boxes = new QWidget;
-    auto* layout = new QVBoxLayout(boxes);
+    // Both boxes share one place that is always kept: choosing an option neither grows nor
+    // shrinks the window.
+    auto* layout = new QGridLayout(boxes);
     interval_ = named(new QWidget, "picIntervalo");
     auto* intervalRow = new QHBoxLayout(interval_);
     first_ = numberBox("txtPriBoleto", NumericKeyFilter::Kind::Digits);
@@ -196,8 +200,10 @@ QWidget* PrintWindow::buildChoiceBoxes() {
                   "Imprime el siguiente boleto");
     singleRow->addWidget(next_);
     singleRow->addStretch();
-    layout->addWidget(interval_);
-    layout->addWidget(single_);
+    layout->addWidget(interval_, 0, 0);
+    layout->addWidget(single_, 0, 0);
+    keepPlaceWhenHidden(interval_);
+    keepPlaceWhenHidden(single_);
     interval_->hide();
     single_->hide();
     next_->hide();
