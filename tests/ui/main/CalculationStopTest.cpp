@@ -23,16 +23,23 @@ class CalculationStopTest : public QObject {
 void CalculationStopTest::detenerFreesTheWindowWithinASecond_data() {
     QTest::addColumn<QString>("phase");
     QTest::addColumn<int>("reductionType");
-    QTest::newRow("development, Al directo") << QStringLiteral("Desarrollando") << 0;
-    QTest::newRow("development, with a reduction") << QStringLiteral("Desarrollando") << 1;
-    QTest::newRow("conditioning") << QStringLiteral("Condicionando") << 0;
-    QTest::newRow("listing") << QStringLiteral("Preparando las apuestas") << 0;
-    QTest::newRow("copy") << QStringLiteral("Copiando las apuestas") << 0;
+    // Pressed at once, before the bar is first drawn: the development is the phase under way.
+    QTest::addColumn<bool>("atOnce");
+    const QString developing = QStringLiteral("Desarrollando");
+    QTest::newRow("development, at once, Al directo") << developing << 0 << true;
+    QTest::newRow("development, at once, with a reduction") << developing << 1 << true;
+    // The 64,000,000 bets take longer than the first look at the bar.
+    QTest::newRow("development, the bar moving") << developing << 0 << false;
+    QTest::newRow("conditioning") << QStringLiteral("Condicionando") << 0 << false;
+    QTest::newRow("listing") << QStringLiteral("Preparando las apuestas") << 0 << false;
+    QTest::newRow("copy") << QStringLiteral("Copiando las apuestas") << 0 << false;
 }
 
 void CalculationStopTest::detenerFreesTheWindowWithinASecond() {
     QFETCH(QString, phase);
     QFETCH(int, reductionType);
+    QFETCH(bool, atOnce);
+    const QString developing = QStringLiteral("Desarrollando");
     MainWindowHarness h;
     h.press(QStringLiteral("imgALLCarreras"));
     h.widget<QComboBox>(QStringLiteral("cboTipoReduccion"))->setCurrentIndex(reductionType);
@@ -42,9 +49,9 @@ void CalculationStopTest::detenerFreesTheWindowWithinASecond() {
     h.press(QStringLiteral("cmdReducir"));
     QVERIFY(h.window->calculating());
     // The bar names its phase and has moved in it.
-    QTRY_VERIFY_WITH_TIMEOUT(bar->toolTip() == phase && bar->shownWidth() > 0, 30000);
+    if (!atOnce) QTRY_VERIFY_WITH_TIMEOUT(bar->toolTip() == phase && bar->shownWidth() > 0, 30000);
     const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
-    if (!shots.isEmpty() && reductionType == 0 && phase == QStringLiteral("Desarrollando"))
+    if (!shots.isEmpty() && !atOnce && phase == developing)
         QProcess::execute(QStringLiteral("import"),
                           {QStringLiteral("-window"), QStringLiteral("root"),
                            shots + QStringLiteral("/principal_desarrollando.png")});
@@ -63,6 +70,11 @@ void CalculationStopTest::detenerFreesTheWindowWithinASecond() {
     QCOMPARE(h.text(QStringLiteral("lblApuestasReduccion")), QStringLiteral("0"));
     QCOMPARE(h.window->session().reductionShown, 0);
     QCOMPARE(h.text(QStringLiteral("lblApuIniciales")), QStringLiteral("64000000"));
+    // Stopped before the conditioning ended: its count is not known.
+    if (phase == developing || phase == QStringLiteral("Condicionando"))
+        QCOMPARE(h.text(QStringLiteral("lblApuCondicionadas")), QStringLiteral("0"));
+    else
+        QCOMPARE(h.text(QStringLiteral("lblApuCondicionadas")), QStringLiteral("60800000"));
     QCOMPARE(h.boxes.shown.size(), size_t(reductionType == 0 ? 0 : 1));
     for (int p = 1; p <= 6; ++p)
         for (int horse = 1; horse <= 20; ++horse)
