@@ -158,6 +158,8 @@ void ProcessPanel::showCounters(const Session& session) {
 
 void ProcessPanel::showProgress(const Progress& progress) {
     showProgressPercent(progress.percent());
+    // Which part of the run the bar measures ("Desarrollando", "Condicionando" ...).
+    bar_->setToolTip(QString::fromUtf8(progress.phase()));
     cycles_->setText(progress.analysing() ? QStringLiteral("Analizando ...")
                                           : number(progress.cycles()));
     if (progress.bestCount() > 0) reduction_->setText(number(progress.bestCount()));
@@ -185,6 +187,7 @@ void ProcessPanel::setRunning(bool running) {
         showLowerBound(0, 0);
     }
     showProgressPercent(0);
+    bar_->setToolTip(QString());
     stop_->setVisible(running);
     saveBets_->setVisible(!running);
     viewBets_->setVisible(!running);
