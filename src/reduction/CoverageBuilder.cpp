@@ -17,6 +17,13 @@ int64_t binomial(int n, int k) {
 }
 
 constexpr int kProgressEvery = 300;
+// About a millisecond of counting between two looks at the stop.
+constexpr int32_t kCountingCheckEvery = 1 << 16;
+
+int percentOf(int64_t done, int64_t work) {
+    return static_cast<int>(
+        std::floor(static_cast<double>(done) / static_cast<double>(work) * 100.0));
+}
 
 }  // namespace
 
@@ -43,12 +50,22 @@ CoverageBuilder::CoverageBuilder(const DevelopmentShape& shape, int radius) : sh
 
 bool CoverageBuilder::build(const BetList& conditioned, int32_t count, std::vector<int32_t>& table,
                             Progress& progress) const {
+    // The counting sweeps take about as long as the table on a large conditioned list (seconds
+    // on every horse), so they report and read the stop too: the bar spans both.
+    const int64_t total = shape_.total();
+    const auto sets = static_cast<int64_t>(projections_.size());
+    const int64_t work = sets * count + total;
     std::vector<std::vector<int32_t>> counts(projections_.size());
     for (size_t s = 0; s < projections_.size(); ++s) {
         const Projection& proj = projections_[s];
         std::vector<int32_t>& c = counts[s];
         c.assign(static_cast<size_t>(proj.size), 0);
+        const int64_t before = static_cast<int64_t>(s) * count;
         for (int32_t row = 1; row <= count; ++row) {
+            if (row % kCountingCheckEvery == 0) {
+                progress.setPercent(percentOf(before + row, work));
+                if (progress.stopRequested()) return false;
+            }
             const uint8_t* bet = conditioned.row(row);
             int64_t a = 0;
             for (int p = 1; p <= kPositions; ++p) a += (bet[p - 1] - 1) * proj.stride[p];
@@ -56,19 +73,17 @@ bool CoverageBuilder::build(const BetList& conditioned, int32_t count, std::vect
         }
     }
 
-    const int64_t total = shape_.total();
-    const size_t sets = projections_.size();
+    const int64_t counted = sets * count;
     std::array<int, kPositions + 1> digit{};
-    std::vector<int64_t> addr(sets, 0);
+    std::vector<int64_t> addr(projections_.size(), 0);
     for (int64_t x = 0; x < total; ++x) {
         int64_t ordinal = x + 1;
         if (ordinal % kProgressEvery == 0) {
-            progress.setPercent(static_cast<int>(
-                std::floor(static_cast<double>(ordinal) / static_cast<double>(total) * 100.0)));
+            progress.setPercent(percentOf(counted + ordinal, work));
             if (progress.stopRequested()) return false;
         }
         int64_t value = 0;
-        for (size_t s = 0; s < sets; ++s)
+        for (size_t s = 0; s < projections_.size(); ++s)
             value += projections_[s].coefficient * counts[s][static_cast<size_t>(addr[s])];
         table[static_cast<size_t>(x)] = static_cast<int32_t>(value);
 
@@ -76,10 +91,11 @@ bool CoverageBuilder::build(const BetList& conditioned, int32_t count, std::vect
         for (int p = kPositions; p >= 1; --p) {
             if (digit[p] + 1 < shape_.n(p)) {
                 ++digit[p];
-                for (size_t s = 0; s < sets; ++s) addr[s] += projections_[s].stride[p];
+                for (size_t s = 0; s < addr.size(); ++s) addr[s] += projections_[s].stride[p];
                 break;
             }
-            for (size_t s = 0; s < sets; ++s) addr[s] -= digit[p] * projections_[s].stride[p];
+            for (size_t s = 0; s < addr.size(); ++s)
+                addr[s] -= digit[p] * projections_[s].stride[p];
             digit[p] = 0;
         }
     }

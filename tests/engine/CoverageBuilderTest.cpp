@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -35,6 +36,29 @@ TEST(CoverageBuilder, EqualsBallWalkAroundEveryConditionedBet) {
             EXPECT_EQ(walked, built) << "radius " << radius;
         }
     }
+}
+
+// Counting a large conditioned list takes seconds before the table sweep begins: a stop asked
+// then must end the build there, with the bar already moving.
+TEST(CoverageBuilder, StopsWhileCountingALargeList) {
+    struct StopAtFirstLook : Progress {
+        int looks = 0;
+        bool stopRequested() override { return ++looks > 0; }
+    };
+    test::LiteralInput in;
+    for (int p = 1; p <= 6; ++p) in.n[p] = 8;
+    in.pass.assign((1 << 18) + 1, 1);
+    AppState state;
+    prepareState(state, in);
+    DevelopmentShape shape(state.horsesPerPosition);
+    std::vector<int32_t> built(shape.total(), -7);
+    StopAtFirstLook progress;
+    progress.setPercent(-1);
+    EXPECT_FALSE(CoverageBuilder(shape, 1).build(state.conditionedBets, state.conditionedCount,
+                                                 built, progress));
+    EXPECT_EQ(progress.looks, 1);
+    EXPECT_GE(progress.percent(), 0);
+    EXPECT_EQ(std::count(built.begin(), built.end(), -7), shape.total());
 }
 
 }  // namespace
