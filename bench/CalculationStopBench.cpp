@@ -34,19 +34,28 @@ class TimedBar : public Progress {
         Progress::setPercent(percent);
         const Clock::time_point now = Clock::now();
         std::lock_guard<std::mutex> lock(mutex_);
-        longestGap_ =
-            std::max(longestGap_, std::chrono::duration<double, std::milli>(now - last_).count());
+        const double gap = std::chrono::duration<double, std::milli>(now - last_).count();
+        if (gap > longestGap_) {
+            longestGap_ = gap;
+            gapEnd_ = std::string(phase()) + " " + std::to_string(percent);
+        }
         last_ = now;
     }
     double longestGapMs() {
         std::lock_guard<std::mutex> lock(mutex_);
         return longestGap_;
     }
+    // The phase and percentage the longest wait ended on.
+    std::string gapEnd() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return gapEnd_;
+    }
 
   private:
     std::mutex mutex_;
     Clock::time_point last_ = Clock::now();
     double longestGap_ = 0;
+    std::string gapEnd_;
 };
 
 struct Run {
@@ -88,6 +97,7 @@ void stopInPhase(benchmark::State& state, const char* phase, int reductionType, 
         state.counters["stop_to_free_ms"] = stopDuring(run, phase, atPercent);
         state.counters["run_ms"] = millisecondsSince(start);
         state.counters["longest_bar_gap_ms"] = run.bar.longestGapMs();
+        state.SetLabel("longest wait ends at " + run.bar.gapEnd());
         state.counters["final_bets"] = run.session.reductionShown;
     }
 }
@@ -100,6 +110,7 @@ void wholeRun(benchmark::State& state, int reductionType, bool reduceColocado) {
         stopDuring(run, "", 101);
         state.counters["run_ms"] = millisecondsSince(start);
         state.counters["longest_bar_gap_ms"] = run.bar.longestGapMs();
+        state.SetLabel("longest wait ends at " + run.bar.gapEnd());
         state.counters["final_bets"] = run.session.reductionShown;
     }
 }

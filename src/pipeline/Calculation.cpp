@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <numeric>
 #include <thread>
 
 #include "conditions/Conditioning.h"
@@ -74,8 +73,9 @@ bool Calculation::execute(const ReductionSettings& settings) {
             finish();
             return false;
         }
-        if (!fillConditionedBets(conditioned)) return stopWithoutResult(true);
-        if (settings.percentage < 100 || settings.radius > 0)
+        const bool reducing = settings.percentage < 100 || settings.radius > 0;
+        if (!fillConditionedBets(conditioned, reducing)) return stopWithoutResult(true);
+        if (reducing)
             reduce(settings);
         else if (!copyUnreduced(conditioned))
             return stopWithoutResult(true);
@@ -152,9 +152,17 @@ bool Calculation::developFromFile() {
     return condition();
 }
 
-bool Calculation::fillConditionedBets(int32_t n) {
+bool Calculation::fillConditionedBets(int32_t n, bool withScanOrder) {
     const HorseTables& tables = state_.horseTables;
     state_.conditionedBets.allocate(n);
+    // The reduction's scan order starts as the rows in order; written here, in the same pass,
+    // rather than zero-filled and numbered after it (two sweeps of a quarter gigabyte on every
+    // horse, with no bar and no stop).
+    state_.scanOrder.clear();
+    if (withScanOrder) {
+        state_.scanOrder.reserve(static_cast<size_t>(n) + 1);
+        state_.scanOrder.push_back(0);
+    }
     progress_.setPhase(kListing);
     WorkMeter meter(beforeCycles_, state_.totalDev);
     int32_t row = 0;
@@ -164,6 +172,7 @@ bool Calculation::fillConditionedBets(int32_t n) {
         const uint8_t* bet = state_.bets.row(k);
         uint8_t* out = state_.conditionedBets.row(++row);
         for (int p = 1; p <= kPositions; ++p) out[p - 1] = tables.indexOf(bet[p - 1], p);
+        if (withScanOrder) state_.scanOrder.push_back(row);
     }
     meter.complete();
     state_.conditionedCount = n;
@@ -175,8 +184,6 @@ void Calculation::reduce(const ReductionSettings& settings) {
     for (int p = 1; p <= kPositions; ++p)
         state_.horsesPerPosition[p] = static_cast<uint8_t>(tables.count(p));
     const int32_t n = state_.conditionedCount;
-    state_.scanOrder.resize(static_cast<size_t>(n) + 1);
-    std::iota(state_.scanOrder.begin(), state_.scanOrder.end(), 0);
     session_.cyclesText = "Analizando ...";
     progress_.setPhase(kReducing);
     ReductionRun run(state_, settings, n / 8, progress_);

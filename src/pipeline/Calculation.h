@@ -46,7 +46,7 @@ class Calculation {
     bool developFromScratch();
     bool developFromFile();
     bool condition();
-    bool fillConditionedBets(int32_t n);
+    bool fillConditionedBets(int32_t n, bool withScanOrder);
     void reduce(const ReductionSettings& settings);
     // Shortens the cycles' best list of `count` bets (horse indices) for the seconds of the
     // settings; returns the rows of finalBets now.

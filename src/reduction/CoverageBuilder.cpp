@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "core/LargeBlockAllocator.h"
 #include "core/Progress.h"
 
 namespace galopex {
@@ -55,11 +56,17 @@ bool CoverageBuilder::build(const BetList& conditioned, int32_t count, std::vect
     const int64_t total = shape_.total();
     const auto sets = static_cast<int64_t>(projections_.size());
     const int64_t work = sets * count + total;
-    std::vector<std::vector<int32_t>> counts(projections_.size());
+    // Every cell is written once below: the table is not zero-filled first (a quarter of a
+    // gigabyte on every horse, seconds of page faults under load).
+    table.clear();
+    table.reserve(static_cast<size_t>(total));
+    // Counts come zeroed from a fresh block: the full projection alone is as large as the table.
+    using Counts = std::vector<int32_t, LargeBlockAllocator<int32_t>>;
+    std::vector<Counts> counts(projections_.size());
     for (size_t s = 0; s < projections_.size(); ++s) {
         const Projection& proj = projections_[s];
-        std::vector<int32_t>& c = counts[s];
-        c.assign(static_cast<size_t>(proj.size), 0);
+        Counts& c = counts[s];
+        c.resize(static_cast<size_t>(proj.size));
         const int64_t before = static_cast<int64_t>(s) * count;
         for (int32_t row = 1; row <= count; ++row) {
             if (row % kCountingCheckEvery == 0) {
@@ -85,7 +92,7 @@ bool CoverageBuilder::build(const BetList& conditioned, int32_t count, std::vect
         int64_t value = 0;
         for (size_t s = 0; s < projections_.size(); ++s)
             value += projections_[s].coefficient * counts[s][static_cast<size_t>(addr[s])];
-        table[static_cast<size_t>(x)] = static_cast<int32_t>(value);
+        table.push_back(static_cast<int32_t>(value));
 
         // Next bet in development order: position 6 fastest, carrying leftwards.
         for (int p = kPositions; p >= 1; --p) {

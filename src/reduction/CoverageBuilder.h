@@ -22,8 +22,9 @@ class CoverageBuilder {
   public:
     CoverageBuilder(const DevelopmentShape& shape, int radius);
 
-    // Fills `table` (one cell per development address). Checks the stop request every 300
-    // ordinals, reporting the percentage; returns false when stopped.
+    // Refills `table` (one cell per development address). Reports the percentage and checks the
+    // stop request while counting and every 300 ordinals after; returns false when stopped,
+    // the table then incomplete.
     bool build(const BetList& conditioned, int32_t count, std::vector<int32_t>& table,
                Progress& progress) const;
 

@@ -32,7 +32,6 @@ ReductionRun::ReductionRun(AppState& state, const ReductionSettings& settings, i
       n_(state.conditionedCount) {}
 
 ReductionOutcome ReductionRun::run() {
-    state_.coverTable.assign(static_cast<size_t>(shape_.total()), 0);
     progress_.setAnalysing(true);
     bool built = coverage_.build(progress_);
     progress_.setAnalysing(false);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -58,7 +57,7 @@ TEST(CoverageBuilder, StopsWhileCountingALargeList) {
                                                  built, progress));
     EXPECT_EQ(progress.looks, 1);
     EXPECT_GE(progress.percent(), 0);
-    EXPECT_EQ(std::count(built.begin(), built.end(), -7), shape.total());
+    EXPECT_TRUE(built.empty());
 }
 
 }  // namespace
