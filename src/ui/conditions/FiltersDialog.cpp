@@ -64,7 +64,7 @@ void FiltersDialog::addCondition(int row, const QString& name, const QString& ca
 }
 
 void FiltersDialog::openGroups() {
-    session_.state().conditions.groups.current = 1;
+    session_.rewindGroups();
     GroupsDialog groups(session_, boxes_, this);
     connect(&groups, &GroupsDialog::groupsSwitchedOn, this,
             [this] { setTicked(kGroupsSwitch, true); });
@@ -82,7 +82,7 @@ void FiltersDialog::openTwins() {
 }
 
 void FiltersDialog::openRatings() {
-    session_.state().conditions.ratings.current = 1;
+    session_.rewindRatings();
     RatingsDialog ratings(session_, boxes_, this);
     connect(&ratings, &RatingsDialog::ratingsTyped, this,
             [this] { setTicked(kRatingsSwitch, true); });

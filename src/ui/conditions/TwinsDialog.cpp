@@ -89,29 +89,27 @@ QWidget* TwinsDialog::buildMoveButtons() {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->addStretch();
-    for (auto [name, caption] : {std::pair{"cmdADD", ">"}, std::pair{"cmdDEL", "<"}}) {
-        auto* button = makeCommand(QString::fromLatin1(name), QString::fromLatin1(caption));
+    add_ = makeCommand(QStringLiteral("cmdADD"), QStringLiteral(">"));
+    remove_ = makeCommand(QStringLiteral("cmdDEL"), QStringLiteral("<"));
+    for (QPushButton* button : {add_, remove_}) {
         button->setFixedWidth(40);
         column->addWidget(button);
     }
     column->addSpacing(20);
-    column->addWidget(makePictureButton(QStringLiteral("imgBorrarTodas"),
-                                        QStringLiteral("Elimina todas las gemelas a jugar"),
-                                        QStyle::SP_TrashIcon, this),
-                      0, Qt::AlignHCenter);
+    clearAll_ = makePictureButton(QStringLiteral("imgBorrarTodas"),
+                                  QStringLiteral("Elimina todas las gemelas a jugar"),
+                                  QStyle::SP_TrashIcon, this);
+    column->addWidget(clearAll_, 0, Qt::AlignHCenter);
     column->addStretch();
     return panel;
 }
 
 void TwinsDialog::bindControls() {
-    connect(findChild<QPushButton*>(QStringLiteral("cmdADD")), &QPushButton::clicked, this,
-            &TwinsDialog::choose);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdDEL")), &QPushButton::clicked, this,
-            &TwinsDialog::giveBack);
+    connect(add_, &QPushButton::clicked, this, &TwinsDialog::choose);
+    connect(remove_, &QPushButton::clicked, this, &TwinsDialog::giveBack);
     connect(possible_, &QListWidget::itemDoubleClicked, this, &TwinsDialog::choose);
     connect(chosen_, &QListWidget::itemDoubleClicked, this, &TwinsDialog::giveBack);
-    connect(findChild<QToolButton*>(QStringLiteral("imgBorrarTodas")), &QToolButton::clicked, this,
-            &TwinsDialog::clear);
+    connect(clearAll_, &QToolButton::clicked, this, &TwinsDialog::clear);
 }
 
 void TwinsDialog::choose() {

@@ -6,6 +6,8 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
+class QToolButton;
 
 namespace galopex {
 
@@ -45,6 +47,9 @@ class TwinsDialog : public QDialog {
     QListWidget* chosen_ = nullptr;
     QLabel* possibleCount_ = nullptr;
     QLabel* chosenCount_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QToolButton* clearAll_ = nullptr;
 };
 
 }  // namespace galopex
