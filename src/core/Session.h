@@ -91,9 +91,10 @@ class Session {
     void keepPrizeCounts(const decltype(AppState::prizeCounts)& counts) {
         state_.prizeCounts = counts;
     }
-    // The groups and ratings editors open on their first group and first block.
-    void rewindGroups() { state_.conditions.groups.current = 1; }
-    void rewindRatings() { state_.conditions.ratings.current = 1; }
+    // What a condition editor hands back.
+    void setGroups(const GroupsFilter& groups) { state_.conditions.groups = groups; }
+    void setTwins(const TwinsFilter& twins) { state_.conditions.twins = twins; }
+    void setRatings(const RatingsFilter& ratings) { state_.conditions.ratings = ratings; }
     // The player's win estimates; only a real change asks about saving on closing.
     void setWinEstimates(const WinEstimates& estimates);
     // The combination differs from the saved base: closing the program asks about saving.
