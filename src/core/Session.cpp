@@ -7,6 +7,14 @@
 
 namespace galopex {
 
+void Session::startAfresh() {
+    state_.resetWinningColumn();
+    clearGrid();
+    state_.resetConditions();
+    reduceColocado = options.reduceColocadoChecked;
+    state_.baseSaved = true;
+}
+
 void Session::resetCounters() {
     state_.totalDev = 0;
     state_.importedCount = 0;
@@ -117,6 +125,12 @@ bool Session::enterOwnSystems(Notifier& notifier) {
     asciiFileName.clear();
     baseFileName.clear();
     return true;
+}
+
+void Session::setWinEstimates(const WinEstimates& estimates) {
+    if (estimates == state_.winEstimates) return;
+    state_.winEstimates = estimates;
+    markUnsaved();
 }
 
 void Session::leaveOwnSystems() {

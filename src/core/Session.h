@@ -44,6 +44,10 @@ class Session {
     // Effective colocado flag of the last calculation or check box click.
     bool reduceColocado = true;
 
+    // The program opens on an empty forecast, the first winning column and no conditions, with
+    // nothing to save; the colocado is reduced as its check box stands.
+    void startAfresh();
+
     // Counters reset: totalDev, importedCount, conditionedCount and the reduction count 0.
     void resetCounters();
     // Every cell unmarked, every per-position count 0.
@@ -81,6 +85,18 @@ class Session {
     void chooseWinningHorse(int p, int horse) {
         state_.winningColumn[p] = static_cast<uint8_t>(horse);
     }
+    // The list index chosen for position p of the winning column, as a saved base keeps it.
+    void chooseWinningList(int p, int index) { winningColumnLists[p] = index; }
+    // The bets per prize category of the last scrutiny.
+    void keepPrizeCounts(const decltype(AppState::prizeCounts)& counts) {
+        state_.prizeCounts = counts;
+    }
+    // What a condition editor hands back.
+    void setGroups(const GroupsFilter& groups) { state_.conditions.groups = groups; }
+    void setTwins(const TwinsFilter& twins) { state_.conditions.twins = twins; }
+    void setRatings(const RatingsFilter& ratings) { state_.conditions.ratings = ratings; }
+    // The player's win estimates; only a real change asks about saving on closing.
+    void setWinEstimates(const WinEstimates& estimates);
     // The combination differs from the saved base: closing the program asks about saving.
     void markUnsaved() { state_.baseSaved = false; }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "files/bets/AsciiBetImport.h"
@@ -32,8 +32,6 @@ class RecordingProgress : public Progress {
 
 class AsciiBetImport : public ::testing::Test {
   protected:
-    void TearDown() override { fs::remove(path_); }
-
     bool import(const std::string& bytes, AsciiImportSettings settings = {}) {
         std::ofstream(path_, std::ios::binary) << bytes;
         return importAsciiBets(session, path_, "apuestas.txt", progress, notifier, settings);
@@ -63,12 +61,8 @@ class AsciiBetImport : public ::testing::Test {
     RecordingProgress progress;
     test::RecordingNotifier notifier;
 
-  private:
-    std::string path_ = (fs::temp_directory_path() /
-                         (std::string("galopex-") +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                          std::to_string(::getpid()) + ".txt"))
-                            .string();
+    test::TempFolder folder_{"ascii_import"};
+    std::string path_ = (folder_ / "apuestas.txt").string();
 };
 
 struct LinesCase {
@@ -203,9 +197,7 @@ TEST_F(AsciiBetImport, StopKeepsNothingAndSaysNothing) {
     };
     std::string file;
     for (int i = 0; i < 2500; ++i) file += "010203040506\r\n";
-    const std::string path =
-        (fs::temp_directory_path() / ("galopex-stopped-" + std::to_string(::getpid()) + ".txt"))
-            .string();
+    const std::string path = (folder_ / "stopped.txt").string();
     std::ofstream(path, std::ios::binary) << file;
     struct Case {
         const char* name;
@@ -238,7 +230,6 @@ TEST_F(AsciiBetImport, StopKeepsNothingAndSaysNothing) {
         ASSERT_EQ(fresh.finalBets.capacity(), 1);
         EXPECT_EQ(fresh.finalBets.row(1)[0], 9);
     }
-    fs::remove(path);
 }
 
 TEST_F(AsciiBetImport, FieldThatIsNoNumberKeepsNothing) {

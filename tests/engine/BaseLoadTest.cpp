@@ -90,13 +90,6 @@ using Lists = std::array<int, 7>;
 
 class BaseLoad : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/galopex-base-load-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string write(const std::string& bytes) {
         std::string path = folder_ / "base.xml";
         std::ofstream(path, std::ios::binary) << bytes;
@@ -116,7 +109,7 @@ class BaseLoad : public ::testing::Test {
             c.check(session, result);
         }
     }
-    fs::path folder_;
+    test::TempFolder folder_{"base_load"};
 };
 
 TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {

@@ -21,16 +21,9 @@ using test::kStamp;
 
 class BaseSave : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/galopex-base-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        ::chmod(folder_.c_str(), 0755);
-        fs::remove_all(folder_);
-    }
-    fs::path folder_;
+    // A test may close the folder; it opens again so that it can be removed.
+    void TearDown() override { ::chmod(folder_.path().c_str(), 0755); }
+    test::TempFolder folder_{"base_save"};
     AppState state;
     Session session{state};
 };
@@ -72,13 +65,13 @@ TEST_F(BaseSave, FailedReplaceKeepsWhatWasThere) {
     EXPECT_FALSE(saveBase(session, folder_ / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(fileBytes(folder_ / "b.xml" / "dentro"), "antes");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(BaseSave, ReadOnlyFolderKeepsTheExistingFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     std::ofstream(folder_ / "b.xml") << "antes";
-    ::chmod(folder_.c_str(), 0555);
+    ::chmod(folder_.path().c_str(), 0555);
     std::string error;
     EXPECT_FALSE(saveBase(session, folder_ / "b.xml", error, kStamp));
     EXPECT_FALSE(error.empty());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "BetListFiles.h"
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "core/AppState.h"
 #include "files/bets/BetLines.h"
 
@@ -25,14 +25,10 @@ class BetLinesSave : public ::testing::Test {
             listOf({{1, 2, 3, 4, 5, 6}, {20, 19, 18, 17, 16, 15}, {7, 7, 7, 7, 7, 7}});
         state.totalDev = 64;
     }
-    void TearDown() override { fs::remove(path); }
-
     AppState state;
     test::RecordingNotifier notifier;
-    fs::path path =
-        fs::temp_directory_path() /
-        ("galopex-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()) + ".txt");
+    test::TempFolder folder{"bet_lines"};
+    fs::path path = folder / "apuestas.txt";
 };
 
 TEST_F(BetLinesSave, WritesTheShownBets) {

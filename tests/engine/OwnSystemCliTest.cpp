@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,8 +17,8 @@ using test::kShapeError;
 const std::string kFixtures = GALOPEX_FIXTURES_DIR;
 
 TEST(OwnSystemCli, WritesTheSystemTranslatedOntoTheBaseForecast) {
-    fs::path out = fs::temp_directory_path() /
-                   ("galopex-own-system-cli-" + std::to_string(::getpid()) + ".txt");
+    const test::TempFolder folder{"own_system_cli"};
+    const fs::path out = folder / "sistema.txt";
     test::CliResult r =
         test::runCli("own-system '" + kFixtures + "/ownsystem_system.txt' --base '" + kFixtures +
                      "/ownsystem_base.xml' --output '" + out.string() + "'");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,8 +50,6 @@ std::vector<std::string> lines(const BetList& list, int32_t count) {
 
 class OwnSystem : public ::testing::Test {
   protected:
-    void TearDown() override { fs::remove(path); }
-
     bool load(const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
         return loadOwnSystem(state, system, path, progress, notifier);
@@ -62,9 +59,8 @@ class OwnSystem : public ::testing::Test {
     LoadedSystem system;
     Progress progress;
     test::RecordingNotifier notifier;
-    std::string path =
-        (fs::temp_directory_path() / ("galopex-own-system-" + std::to_string(::getpid()) + ".txt"))
-            .string();
+    test::TempFolder folder{"own_system"};
+    std::string path = (folder / "sistema.txt").string();
 };
 
 TEST_F(OwnSystem, LoadingShowsTheShapeAndLeavesTheFinalListAlone) {

@@ -19,10 +19,7 @@ using test::fileBytes;
 
 class PrinterConfiguration : public ::testing::Test {
   protected:
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir = fs::temp_directory_path() / ("galopex-printer-" + std::to_string(::getpid()));
+    test::TempFolder dir{"printer"};
     std::string path = (dir / "config_imp.txt").string();
     AppState state;
 };
@@ -92,7 +89,7 @@ TEST_F(PrinterConfiguration, AFileThatCannotBeWrittenIsSilentlySkipped) {
 TEST_F(PrinterConfiguration, LivesInTheProgramFolder) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
     std::string where = printerConfigurationPath();
     if (saved)
         ::setenv("XDG_DATA_HOME", saved->c_str(), 1);

@@ -45,5 +45,44 @@ TEST(Session, ColocadoCountFollowsItsMarkedHorses) {
     }
 }
 
+// The program opens on a clean session, whatever a previous use left in the state.
+TEST(Session, StartsAfreshWithNothingToSave) {
+    AppState state;
+    Session session(state);
+    session.clickCell(1, 3);
+    state.winningColumn[2] = 9;
+    state.conditions.setActive(kTwinsSwitch, true);
+    state.conditions.groups.current = 4;
+    session.options.reduceColocadoChecked = false;
+    session.startAfresh();
+    EXPECT_FALSE(session.grid.isMarked(1, 3));
+    EXPECT_EQ(session.grid.count(1), 0);
+    EXPECT_EQ(state.winningColumn, (AppState{}.winningColumn));
+    EXPECT_FALSE(state.conditions.active(kTwinsSwitch));
+    EXPECT_EQ(state.conditions.groups.current, 1);
+    EXPECT_FALSE(session.reduceColocado);
+    EXPECT_TRUE(state.baseSaved);
+}
+
+// Closing the estimates window asks about saving only when an estimate really changed.
+TEST(Session, WinEstimatesMarkUnsavedOnlyWhenChanged) {
+    WinEstimates typed;
+    typed.percent[2][7] = 35.5;
+    struct Case {
+        const char* name;
+        WinEstimates before;
+        bool savedAfter;
+    } cases[] = {{"same values", typed, true}, {"new values", WinEstimates{}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState state;
+        state.winEstimates = c.before;
+        Session session(state);
+        session.setWinEstimates(typed);
+        EXPECT_EQ(state.winEstimates, typed);
+        EXPECT_EQ(state.baseSaved, c.savedAfter);
+    }
+}
+
 }  // namespace
 }  // namespace galopex

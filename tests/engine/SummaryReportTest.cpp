@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,8 +34,6 @@ std::string expectedReport(const std::string& name) {
 
 class SummaryReport : public ::testing::Test {
   protected:
-    void TearDown() override { fs::remove(path); }
-
     // The lines of the summary that start with `start`.
     std::string lineStarting(const std::string& start) const {
         std::string text = summaryText(session);
@@ -49,9 +46,8 @@ class SummaryReport : public ::testing::Test {
     AppState state;
     Session session{state};
     test::RecordingNotifier notifier;
-    std::string path =
-        (fs::temp_directory_path() / ("galopex-summary-" + std::to_string(::getpid()) + ".txt"))
-            .string();
+    test::TempFolder folder{"summary"};
+    std::string path = (folder / "RESUMEN.txt").string();
 };
 
 TEST_F(SummaryReport, WritesTheFixturesByteForByte) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,14 +24,11 @@ inline std::string fileBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-// A private folder for one test's files, removed with everything in it at the end.
+// A private folder for one test's files, removed with everything in it at the end. Its name is
+// new on every call, so neither a parallel run nor another run's leftovers can meet it.
 class TempFolder {
   public:
-    explicit TempFolder(const std::string& tag)
-        : path_(std::filesystem::temp_directory_path() /
-                ("galopex_" + tag + "_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
+    explicit TempFolder(const std::string& tag) : path_(uniqueFolder(tag)) {}
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -41,6 +40,18 @@ class TempFolder {
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
   private:
+    static std::filesystem::path uniqueFolder(const std::string& tag) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("galopex_" + tag + "_XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::filesystem::filesystem_error(
+                "no temporary folder", pattern, std::error_code(errno, std::generic_category()));
+        // Open to other users as an ordinary new folder is: the printing service and the
+        // protection tests' other user read from it.
+        std::filesystem::permissions(pattern, std::filesystem::perms(0755));
+        return pattern;
+    }
+
     std::filesystem::path path_;
 };
 

@@ -39,12 +39,6 @@ QLabel* makeCell(const QString& name) {
     return cell;
 }
 
-QLabel* makeBold(const QString& text) {
-    auto* label = new QLabel(text);
-    setBold(label);
-    return label;
-}
-
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
@@ -57,9 +51,9 @@ AnalysisWindow::AnalysisWindow(Session& session, MessageBoxes& boxes, DocumentOp
     setObjectName(QStringLiteral("frmAnalisis"));
     setWindowTitle(QStringLiteral("ANALISIS"));
     auto* layout = new QVBoxLayout(this);
-    auto* title = makeBold(QStringLiteral("Análisis de apuestas por número de caballo"));
-    title->setObjectName(QStringLiteral("lblTitulo"));
-    layout->addWidget(title);
+    layout->addWidget(
+        named(makeHeading(QStringLiteral("Análisis de apuestas por número de caballo")),
+              QStringLiteral("lblTitulo")));
     auto* body = new QHBoxLayout;
     auto* blocks = new QVBoxLayout;
     for (int first = 1; first <= kHorses; first += kHorsesPerBlock)
@@ -103,7 +97,7 @@ QWidget* AnalysisWindow::buildPairs() {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(makeBold(QStringLiteral("Análisis de Gemelas")));
+    column->addWidget(makeHeading(QStringLiteral("Análisis de Gemelas")));
     auto* heads = new QHBoxLayout;
     heads->addWidget(new QLabel(QStringLiteral("Gemela")));
     heads->addWidget(new QLabel(QStringLiteral("Apariciones")));

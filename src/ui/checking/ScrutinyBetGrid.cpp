@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
 
@@ -56,9 +57,8 @@ ScrutinyBetGrid::ScrutinyBetGrid(QWidget* parent) : QFrame(parent) {
 }
 
 void ScrutinyBetGrid::buildHeader(QGridLayout* layout) {
-    auto* title = new QLabel(QStringLiteral("CARRERAS"));
+    auto* title = makeHeading(QStringLiteral("CARRERAS"));
     title->setAlignment(Qt::AlignCenter);
-    setBold(title);
     layout->addWidget(title, 0, 1, 1, kPositions);
     static const char* const kHeads[kPositions] = {"1", "2", "3", "4", "5-1", "5-2"};
     for (int p = 0; p < kPositions; ++p) {

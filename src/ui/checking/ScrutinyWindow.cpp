@@ -30,16 +30,6 @@ namespace galopex {
 const QColor ScrutinyWindow::kCovered{0, 255, 0};
 const QColor ScrutinyWindow::kNotCovered{255, 0, 0};
 
-namespace {
-
-QLabel* makeTitle(const QString& text) {
-    auto* title = new QLabel(text);
-    setBold(title);
-    return title;
-}
-
-}  // namespace
-
 ScrutinyWindow::ScrutinyWindow(Session& session, MessageBoxes& boxes, DocumentOpener& opener,
                                QWidget* parent)
     : QDialog(parent),
@@ -154,7 +144,7 @@ QWidget* ScrutinyWindow::buildSummary() {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(makeTitle(QStringLiteral("PREMIOS")));
+    column->addWidget(makeHeading(QStringLiteral("PREMIOS")));
     prizes_ = new QPlainTextEdit;
     prizes_->setObjectName(QStringLiteral("txtPremios"));
     prizes_->setReadOnly(true);
@@ -202,11 +192,11 @@ void ScrutinyWindow::chooseWinningHorse(int p, int index) {
 }
 
 void ScrutinyWindow::check() {
-    AppState& state = session_.state();
+    const AppState& state = session_.state();
     showCoverage();
     checkedColumn_ = state.winningColumn;
     result_ = scrutinise(state.finalBets, betCount_, checkedColumn_);
-    state.prizeCounts = result_.counts;
+    session_.keepPrizeCounts(result_.counts);
     grid_->clear();
     prizes_->setPlainText(shownLines(prizeSummaryText(result_.betCount(), result_.counts)));
     pages_ = ScrutinyPages(result_.betCount());
@@ -241,8 +231,7 @@ void ScrutinyWindow::showPrizesReport() {
 }
 
 void ScrutinyWindow::done(int result) {
-    for (int p = 1; p <= kPositions; ++p)
-        session_.winningColumnLists[p] = lists_[p]->currentIndex();
+    for (int p = 1; p <= kPositions; ++p) session_.chooseWinningList(p, lists_[p]->currentIndex());
     QDialog::done(result);
 }
 

@@ -64,29 +64,30 @@ void FiltersDialog::addCondition(int row, const QString& name, const QString& ca
 }
 
 void FiltersDialog::openGroups() {
-    session_.state().conditions.groups.current = 1;
     GroupsDialog groups(session_, boxes_, this);
     connect(&groups, &GroupsDialog::groupsSwitchedOn, this,
             [this] { setTicked(kGroupsSwitch, true); });
+    // The editor closes only on whole groups, however it is closed.
     groups.exec();
+    session_.setGroups(groups.groups());
 }
 
 // The twins editor switches its condition itself, so every tick is read again afterwards. The
 // ticks are stored first: what the user or the other editors ticked survives the visit.
 void FiltersDialog::openTwins() {
     hub_.store(session_.state().conditions);
-    TwinsDialog twins(session_, TwinsDialog::Target::General, this);
-    twins.exec();
+    editGeneralTwins(session_, this);
     hub_.reload(session_.state().conditions);
     showTicks();
 }
 
 void FiltersDialog::openRatings() {
-    session_.state().conditions.ratings.current = 1;
     RatingsDialog ratings(session_, boxes_, this);
     connect(&ratings, &RatingsDialog::ratingsTyped, this,
             [this] { setTicked(kRatingsSwitch, true); });
+    // The editor closes only on valid intervals, however it is closed.
     ratings.exec();
+    session_.setRatings(ratings.ratings());
 }
 
 void FiltersDialog::openProbabilities() {

@@ -45,6 +45,7 @@ GroupsDialog::GroupsDialog(Session& session, MessageBoxes& boxes, QWidget* paren
       session_(session),
       boxes_(boxes),
       groups_(session.state().conditions.groups) {
+    groups_.current = 1;
     setObjectName(QStringLiteral("frmFiltroGrupos"));
     setWindowTitle(QStringLiteral("FILTRO GRUPOS (Máx. %1)").arg(GroupsFilter::kGroups));
     auto* layout = new QVBoxLayout(this);
@@ -141,8 +142,10 @@ void GroupsDialog::clearRace(int r) {
 }
 
 void GroupsDialog::modifyPairs() {
-    TwinsDialog pairs(session_, TwinsDialog::Target::CurrentGroup, this);
-    pairs.exec();
+    const int g = groups_.current;
+    TwinsDialog pairs(session_.grid, groupTwinPairs(groups_, g), TwinsDialog::Target::CurrentGroup,
+                      g, this);
+    if (pairs.exec() == QDialog::Accepted) storeGroupTwinPairs(groups_, g, pairs.chosenPairs());
     showGroup();
     emit groupsSwitchedOn();
 }

@@ -18,10 +18,10 @@ class Session;
 class MessageBoxes;
 struct ChooserRequest;
 
-// frmFiltroGrupos: one group of the groups condition at a time, GroupsFilter.current. Every
-// change is written to the session's conditions at once; the horses and the accepted hits are
-// picked with the number chooser, the race-5 pairs with the group twins editor. A group left
-// half made (horses without hits, or hits without horses) cannot be left.
+// frmFiltroGrupos: one group of the groups condition at a time, GroupsFilter.current, from group
+// 1, on a copy of the session's groups that groups() hands back. The horses and the accepted
+// hits are picked with the number chooser, the race-5 pairs with the group twins editor. A group
+// left half made (horses without hits, or hits without horses) cannot be left.
 class GroupsDialog : public QDialog {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ class GroupsDialog : public QDialog {
     GroupsDialog(Session& session, MessageBoxes& boxes, QWidget* parent = nullptr);
 
     void done(int result) override;
+    // The groups as edited, the last group shown as the current one.
+    const GroupsFilter& groups() const { return groups_; }
 
   signals:
     // The horses or the pairs of a group were picked: the groups condition goes on.
@@ -53,7 +55,7 @@ class GroupsDialog : public QDialog {
 
     Session& session_;
     MessageBoxes& boxes_;
-    GroupsFilter& groups_;
+    GroupsFilter groups_;
 
     PageHeader* header_ = nullptr;
     std::array<QLineEdit*, GroupsFilter::kRaces + 1> races_{};

@@ -43,11 +43,12 @@ void showNumber(QLineEdit* box, const std::string& number) {
 
 }  // namespace
 
-RatingsDialog::RatingsDialog(Session& session, MessageBoxes& boxes, QWidget* parent)
+RatingsDialog::RatingsDialog(const Session& session, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent),
       session_(session),
       boxes_(boxes),
       ratings_(session.state().conditions.ratings) {
+    ratings_.current = 1;
     setObjectName(QStringLiteral("frmFiltroValoraciones"));
     setWindowTitle(QStringLiteral("FILTRO VALORACIONES (Máx. %1)").arg(RatingsFilter::kBlocks));
     auto* layout = new QVBoxLayout(this);

@@ -17,19 +17,21 @@ class PageHeader;
 class Session;
 class MessageBoxes;
 
-// frmFiltroValoraciones: one block of the ratings condition at a time, RatingsFilter.current.
-// The boxes hold the block's edits until the user moves to another block or closes the window;
-// both first check the four intervals, and whatever closes the window, an invalid interval
-// keeps it open.
+// frmFiltroValoraciones: one block of the ratings condition at a time, RatingsFilter.current,
+// from block 1, on a copy of the session's ratings that ratings() hands back. The boxes hold the
+// block's edits until the user moves to another block or closes the window; both first check
+// the four intervals, and whatever closes the window, an invalid interval keeps it open.
 class RatingsDialog : public QDialog {
     Q_OBJECT
 
   public:
     static const QColor kForecastHorse;
 
-    RatingsDialog(Session& session, MessageBoxes& boxes, QWidget* parent = nullptr);
+    RatingsDialog(const Session& session, MessageBoxes& boxes, QWidget* parent = nullptr);
 
     void done(int result) override;
+    // The ratings as edited, the last block shown as the current one.
+    const RatingsFilter& ratings() const { return ratings_; }
 
   signals:
     // A key was pressed in a value or sum box, taken or refused: the ratings condition goes on.
@@ -56,9 +58,9 @@ class RatingsDialog : public QDialog {
     void showBlock();
     void showRaceSwitch(int r);
 
-    Session& session_;
+    const Session& session_;
     MessageBoxes& boxes_;
-    RatingsFilter& ratings_;
+    RatingsFilter ratings_;
 
     PageHeader* header_ = nullptr;
     std::array<std::array<QLineEdit*, kHorses + 1>, kRaces + 1> values_{};

@@ -42,21 +42,16 @@ QListWidget* makePairList(const QString& name) {
 
 }  // namespace
 
-TwinsDialog::TwinsDialog(Session& session, Target target, QWidget* parent)
-    : QDialog(parent),
-      session_(session),
-      target_(target),
-      group_(session.state().conditions.groups.current) {
-    const auto& conditions = session_.state().conditions;
+TwinsDialog::TwinsDialog(const ForecastGrid& grid, const std::vector<TwinPair>& pairs,
+                         Target target, int group, QWidget* parent)
+    : QDialog(parent), grid_(grid), target_(target) {
     const bool general = target_ == Target::General;
     setObjectName(QString::fromLatin1(general ? kGeneral.name : kGroup.name));
     setWindowTitle(general ? QStringLiteral("FILTRO GEMELAS")
-                           : QStringLiteral("Gemelas en GRUPO %1").arg(group_));
+                           : QStringLiteral("Gemelas en GRUPO %1").arg(group));
     buildControls();
     bindControls();
-    choice_.open(
-        general ? generalTwinPairs(conditions.twins) : groupTwinPairs(conditions.groups, group_),
-        session_.grid);
+    choice_.open(pairs, grid_);
     showLists();
 }
 
@@ -82,36 +77,34 @@ void TwinsDialog::buildControls() {
     auto* back = makeCommand(QStringLiteral("cmdVolver"), QString::fromUtf8(texts.back),
                              QStringLiteral("Vuelve al Menú anterior"));
     layout->addWidget(back, 4, 2, Qt::AlignRight);
-    connect(back, &QPushButton::clicked, this, &TwinsDialog::storeAndClose);
+    connect(back, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QWidget* TwinsDialog::buildMoveButtons() {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->addStretch();
-    for (auto [name, caption] : {std::pair{"cmdADD", ">"}, std::pair{"cmdDEL", "<"}}) {
-        auto* button = makeCommand(QString::fromLatin1(name), QString::fromLatin1(caption));
+    add_ = makeCommand(QStringLiteral("cmdADD"), QStringLiteral(">"));
+    remove_ = makeCommand(QStringLiteral("cmdDEL"), QStringLiteral("<"));
+    for (QPushButton* button : {add_, remove_}) {
         button->setFixedWidth(40);
         column->addWidget(button);
     }
     column->addSpacing(20);
-    column->addWidget(makePictureButton(QStringLiteral("imgBorrarTodas"),
-                                        QStringLiteral("Elimina todas las gemelas a jugar"),
-                                        QStyle::SP_TrashIcon, this),
-                      0, Qt::AlignHCenter);
+    clearAll_ = makePictureButton(QStringLiteral("imgBorrarTodas"),
+                                  QStringLiteral("Elimina todas las gemelas a jugar"),
+                                  QStyle::SP_TrashIcon, this);
+    column->addWidget(clearAll_, 0, Qt::AlignHCenter);
     column->addStretch();
     return panel;
 }
 
 void TwinsDialog::bindControls() {
-    connect(findChild<QPushButton*>(QStringLiteral("cmdADD")), &QPushButton::clicked, this,
-            &TwinsDialog::choose);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdDEL")), &QPushButton::clicked, this,
-            &TwinsDialog::giveBack);
+    connect(add_, &QPushButton::clicked, this, &TwinsDialog::choose);
+    connect(remove_, &QPushButton::clicked, this, &TwinsDialog::giveBack);
     connect(possible_, &QListWidget::itemDoubleClicked, this, &TwinsDialog::choose);
     connect(chosen_, &QListWidget::itemDoubleClicked, this, &TwinsDialog::giveBack);
-    connect(findChild<QToolButton*>(QStringLiteral("imgBorrarTodas")), &QToolButton::clicked, this,
-            &TwinsDialog::clear);
+    connect(clearAll_, &QToolButton::clicked, this, &TwinsDialog::clear);
 }
 
 void TwinsDialog::choose() {
@@ -123,12 +116,12 @@ void TwinsDialog::giveBack() {
 }
 
 void TwinsDialog::clear() {
-    choice_.clear(session_.grid);
+    choice_.clear(grid_);
     changed();
 }
 
 void TwinsDialog::changed() {
-    if (target_ == Target::General) session_.switchOn(kTwinsSwitch);
+    emit pairsChanged();
     showLists();
 }
 
@@ -145,13 +138,15 @@ void TwinsDialog::showLists() {
     chosenCount_->setText(QString::number(choice_.chosen().size()));
 }
 
-void TwinsDialog::storeAndClose() {
-    auto& conditions = session_.state().conditions;
-    if (target_ == Target::General)
-        storeGeneralTwinPairs(conditions.twins, choice_.chosenPairs());
-    else
-        storeGroupTwinPairs(conditions.groups, group_, choice_.chosenPairs());
-    accept();
+void editGeneralTwins(Session& session, QWidget* parent) {
+    TwinsFilter twins = session.state().conditions.twins;
+    TwinsDialog dialog(session.grid, generalTwinPairs(twins), TwinsDialog::Target::General, 0,
+                       parent);
+    QObject::connect(&dialog, &TwinsDialog::pairsChanged,
+                     [&session] { session.switchOn(kTwinsSwitch); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    storeGeneralTwinPairs(twins, dialog.chosenPairs());
+    session.setTwins(twins);
 }
 
 }  // namespace galopex

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "guarantees/GuaranteeDisplay.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/LabelColours.h"
 #include "ui/widgets/ShownText.h"
 
@@ -38,10 +39,8 @@ QLabel* makeFigure(const QString& name, const QString& widest) {
 }
 
 QLabel* makeHead(const char* name, const QString& text) {
-    auto* head = new QLabel(text);
-    head->setObjectName(QString::fromLatin1(name));
+    auto* head = named(makeHeading(text), QString::fromLatin1(name));
     head->setAlignment(Qt::AlignCenter);
-    setBold(head);
     return head;
 }
 

@@ -12,19 +12,14 @@
 
 #include "core/Session.h"
 #include "ui/widgets/DimmedIcon.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/ForecastGridWidget.h"
 #include "ui/widgets/KeepPlaceWhenHidden.h"
+#include "ui/widgets/LabelColours.h"
 
 namespace galopex {
 
 namespace {
-
-QLabel* makeTitle(const QString& text) {
-    auto* title = new QLabel(text);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(128, 0, 0);"));
-    return title;
-}
 
 QToolButton* makeTool(const char* name, const QString& tip, QStyle::StandardPixmap icon,
                       const QString& text, QWidget* styled) {
@@ -60,11 +55,18 @@ QFrame* ForecastPanel::buildGridPanel() {
     gridPanel_->setObjectName(QStringLiteral("picBASEporRESULTADOS"));
     gridPanel_->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(gridPanel_);
+    auto* forecast = makeHeading(QStringLiteral("CABALLOS PRONOSTICADOS"));
+    auto* base = makeHeading(QStringLiteral("BASE"));
+    auto* races = makeHeading(QStringLiteral("CARRERAS"));
+    for (QLabel* title : {forecast, base, races}) {
+        title->setAlignment(Qt::AlignCenter);
+        paintText(title, ForecastGridWidget::kUnselectedText);
+    }
     auto* header = new QHBoxLayout;
-    header->addWidget(makeTitle(QStringLiteral("CABALLOS PRONOSTICADOS")), 1);
-    header->addWidget(makeTitle(QStringLiteral("BASE")));
+    header->addWidget(forecast, 1);
+    header->addWidget(base);
     layout->addLayout(header);
-    layout->addWidget(makeTitle(QStringLiteral("CARRERAS")));
+    layout->addWidget(races);
     grid_ = new ForecastGridWidget;
     layout->addWidget(grid_);
     return gridPanel_;

@@ -37,8 +37,7 @@ void MainOtherWindows::openFilters() {
 
 void MainOtherWindows::openTwins() {
     session_.switchOn(kTwinsSwitch);
-    TwinsDialog twins(session_, TwinsDialog::Target::General, window_);
-    twins.exec();
+    editGeneralTwins(session_, window_);
     // The pairs may have changed: closing the program asks about saving the base.
     session_.markUnsaved();
     emit sessionChanged();

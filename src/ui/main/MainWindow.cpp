@@ -55,13 +55,9 @@ bool MainWindow::calculating() const {
 }
 
 void MainWindow::startUp() {
-    state_.resetWinningColumn();
-    session_.clearGrid();
-    state_.resetConditions();
+    session_.startAfresh();
     if (const std::string warning = readPrinterConfiguration(state_); !warning.empty())
         boxes_.warning(warning);
-    session_.reduceColocado = session_.options.reduceColocadoChecked;
-    state_.baseSaved = true;
 }
 
 void MainWindow::buildPanels() {
@@ -152,7 +148,7 @@ void MainWindow::connectOptions() {
     connect(options_, &ReductionOptionsPanel::optimizeSecondsEdited, this,
             [&o](const QString& text) { o.optimizeSecondsText = text.toStdString(); });
     connect(winning_, &WinningColumnPanel::listChosen, this,
-            [this](int p, int index) { session_.winningColumnLists[p] = index; });
+            [this](int p, int index) { session_.chooseWinningList(p, index); });
 }
 
 void MainWindow::connectFiles() {

@@ -212,11 +212,7 @@ void ProbabilitiesWindow::done(int result) {
     if (worker_.running()) return;
     const std::optional<WinEstimates> estimates = readValues();
     if (!estimates) return;
-    AppState& state = session_.state();
-    if (!(*estimates == state.winEstimates)) {
-        state.winEstimates = *estimates;
-        state.baseSaved = false;
-    }
+    session_.setWinEstimates(*estimates);
     QDialog::done(result);
 }
 

@@ -33,12 +33,6 @@ const char* const kSaveTitle = "Guardar el Sistema Propio en ASCII";
 const char* const kSavedName = "SistemaPropio.txt";
 constexpr int kTxtFilter = 1;
 
-QLabel* label(const char* name, const QString& text = {}) {
-    auto* shown = new QLabel(text);
-    shown->setObjectName(QString::fromLatin1(name));
-    return shown;
-}
-
 }  // namespace
 
 OwnSystemsWindow::OwnSystemsWindow(Session& session, MessageBoxes& boxes, FileChooser& chooser,
@@ -79,15 +73,21 @@ QWidget* OwnSystemsWindow::buildFilePanel() {
     open->setToolTip(QStringLiteral("Abrir una combinación en ASCII"));
     open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     connect(open, &QToolButton::clicked, this, &OwnSystemsWindow::loadSystem);
-    loadedCount_ = label("lblApuCargadas", QStringLiteral("0"));
-    shape_ = label("lblTipoSistemaImportado");
-    sortedShape_ = label("lblTipoSistemaImportadoORDENADO");
-    layout->addWidget(label("Label12", QStringLiteral("Abrir fichero en ASCII :")), 0, 0);
+    loadedCount_ = named(new QLabel(QStringLiteral("0")), QStringLiteral("lblApuCargadas"));
+    shape_ = named(new QLabel, QStringLiteral("lblTipoSistemaImportado"));
+    sortedShape_ = named(new QLabel, QStringLiteral("lblTipoSistemaImportadoORDENADO"));
+    layout->addWidget(
+        named(new QLabel(QStringLiteral("Abrir fichero en ASCII :")), QStringLiteral("Label12")), 0,
+        0);
     layout->addWidget(fileBox_, 0, 1, 1, 2);
     layout->addWidget(open, 0, 3);
-    layout->addWidget(label("lblApuestas", QStringLiteral("Apuestas cargadas :")), 1, 0);
+    layout->addWidget(
+        named(new QLabel(QStringLiteral("Apuestas cargadas :")), QStringLiteral("lblApuestas")), 1,
+        0);
     layout->addWidget(loadedCount_, 1, 1);
-    layout->addWidget(label("Label1", QStringLiteral("Tipo Sistema cargado :")), 2, 0);
+    layout->addWidget(
+        named(new QLabel(QStringLiteral("Tipo Sistema cargado :")), QStringLiteral("Label1")), 2,
+        0);
     layout->addWidget(shape_, 2, 1);
     layout->addWidget(sortedShape_, 2, 2);
     return panel;
@@ -104,8 +104,11 @@ QWidget* OwnSystemsWindow::buildGridPanel() {
     clear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     connect(clear, &QToolButton::clicked, this, &OwnSystemsWindow::clearGrid);
     connect(gridWidget_, &ForecastGridWidget::cellClicked, this, &OwnSystemsWindow::clickCell);
-    layout->addWidget(label("Label9", QStringLiteral("CARRERAS")), 0, 0);
-    layout->addWidget(label("Label10", QStringLiteral("CABALLOS PRONOSTICADOS")), 0, 1);
+    layout->addWidget(named(new QLabel(QStringLiteral("CARRERAS")), QStringLiteral("Label9")), 0,
+                      0);
+    layout->addWidget(
+        named(new QLabel(QStringLiteral("CABALLOS PRONOSTICADOS")), QStringLiteral("Label10")), 0,
+        1);
     layout->addWidget(gridWidget_, 1, 1);
     layout->addWidget(gridWidget_->countsRow(), 2, 1);
     layout->addWidget(clear, 2, 0);

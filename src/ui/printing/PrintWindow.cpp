@@ -27,6 +27,7 @@
 #include "ui/messages/MessageBoxes.h"
 #include "ui/printing/CouponPreview.h"
 #include "ui/printing/ReverseHelpDialog.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/JobWorker.h"
 #include "ui/widgets/KeepPlaceWhenHidden.h"
 #include "ui/widgets/KeyFilters.h"
@@ -38,13 +39,6 @@ namespace {
 const char* const kAskAll = "¿ IMPRIMIR TODOS LOS BOLETOS ?";
 const char* const kCouponsPdfTitle = "Guardar los boletos en un fichero PDF";
 const char* const kSummaryPdfTitle = "Guardar el resumen en un fichero PDF";
-
-template <typename T>
-T* named(T* widget, const char* name, const char* tip = nullptr) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tip) widget->setToolTip(QString::fromUtf8(tip));
-    return widget;
-}
 
 QLineEdit* numberBox(const char* name, NumericKeyFilter::Kind kind) {
     auto* box = named(new QLineEdit, name);

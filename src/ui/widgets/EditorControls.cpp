@@ -11,27 +11,21 @@
 namespace galopex {
 
 QPushButton* makeCommand(const QString& name, const QString& caption, const QString& tip) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setToolTip(tip);
+    auto* button = named(new QPushButton(caption), name, tip);
     button->setAutoDefault(false);
     return button;
 }
 
 QToolButton* makePictureButton(const QString& name, const QString& tip, QStyle::StandardPixmap icon,
                                const QWidget* styled) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setToolTip(tip);
+    auto* button = named(new QToolButton, name, tip);
     button->setIcon(styled->style()->standardIcon(icon));
     button->setAutoRaise(true);
     return button;
 }
 
 QToolButton* makeReportButton(const QString& name, const QString& tip, const QWidget* styled) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setToolTip(tip);
+    auto* button = named(new QToolButton, name, tip);
     button->setIconSize(QSize(24, 24));
     button->setIcon(withDimmedLook(styled->style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                    button->iconSize()));

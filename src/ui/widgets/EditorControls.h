@@ -14,6 +14,13 @@ namespace galopex {
 
 // Small pieces the windows build themselves from.
 
+// Any control with its objectName and, when given, its tool tip.
+template <typename Control>
+Control* named(Control* control, const QString& name, const QString& tip = {}) {
+    control->setObjectName(name);
+    if (!tip.isEmpty()) control->setToolTip(tip);
+    return control;
+}
 // A command button with its objectName, caption and tool tip.
 QPushButton* makeCommand(const QString& name, const QString& caption, const QString& tip = {});
 // A picture button: an icon of the style, no caption.

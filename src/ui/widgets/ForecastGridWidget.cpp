@@ -12,6 +12,8 @@
 #include "core/ForecastGrid.h"
 #include "core/RaceLabels.h"
 #include "ui/widgets/EditorControls.h"
+#include "ui/widgets/LabelColours.h"
+#include "ui/widgets/ShownText.h"
 
 namespace galopex {
 
@@ -56,24 +58,17 @@ ForecastGridWidget::ForecastGridWidget(QWidget* parent) : QWidget(parent) {
     QFont bold = font();
     bold.setBold(true);
     for (std::string_view title : kRaceLabels)
-        columnWidth_ = std::max(columnWidth_, QFontMetrics(bold).horizontalAdvance(
-                                                  QString::fromUtf8(title.data(), title.size())) +
-                                                  4);
+        columnWidth_ =
+            std::max(columnWidth_, QFontMetrics(bold).horizontalAdvance(shownText(title)) + 4);
     for (int p = 1; p <= kPositions; ++p) {
-        layout->addWidget(makeTitle(p), 0, p - 1);
+        auto* title = named(makeHeading(shownText(kRaceLabels[p - 1])),
+                            QStringLiteral("lblCarrera_%1").arg(p - 1));
+        title->setFixedWidth(columnWidth_);
+        layout->addWidget(title, 0, p - 1);
         for (int h = 1; h <= kHorses; ++h) layout->addWidget(makeCell(p, h), h, p - 1);
     }
     buildCountsRow();
     setFocusPolicy(Qt::StrongFocus);
-}
-
-QLabel* ForecastGridWidget::makeTitle(int p) {
-    const std::string_view text = kRaceLabels[p - 1];
-    auto* title = new QLabel(QString::fromUtf8(text.data(), text.size()));
-    title->setObjectName(QStringLiteral("lblCarrera_%1").arg(p - 1));
-    title->setFixedWidth(columnWidth_);
-    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return title;
 }
 
 QLabel* ForecastGridWidget::makeCell(int p, int h) {
@@ -102,7 +97,7 @@ void ForecastGridWidget::buildCountsRow() {
         count->setObjectName(QStringLiteral("lblApuestasPartido_%1").arg(p - 1));
         count->setAlignment(Qt::AlignCenter);
         count->setFixedWidth(columnWidth_);
-        count->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        setBold(count);
         row->addWidget(count);
         counts_[p] = count;
     }

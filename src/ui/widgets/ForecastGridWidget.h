@@ -50,7 +50,6 @@ class ForecastGridWidget : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    QLabel* makeTitle(int p);
     QLabel* makeCell(int p, int h);
     void buildCountsRow();
     void moveCurrent(int p, int h);

@@ -61,8 +61,8 @@ class AnalysisWindowTest : public QObject {
     QString switchCaption() const { return widget<QAbstractButton>("cmdSwitch")->text(); }
     void press(const QString& name) { widget<QAbstractButton>(name)->click(); }
     void open(char decimalSeparator) {
-        QVERIFY(importListToCheck(*model_, kBets, boxes_) == 8);
-        window_ = std::make_unique<AnalysisWindow>(*model_, boxes_, opener_, decimalSeparator);
+        QVERIFY(importListToCheck(*session_, kBets, boxes_) == 8);
+        window_ = std::make_unique<AnalysisWindow>(*session_, boxes_, opener_, decimalSeparator);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -81,7 +81,7 @@ class AnalysisWindowTest : public QObject {
     QTemporaryDir dataHome_;
     test::TempFolder temp_{"analysis_window"};
     std::unique_ptr<AppState> state_;
-    std::unique_ptr<Session> model_;
+    std::unique_ptr<Session> session_;
     FakeMessageBoxes boxes_;
     FakeDocumentOpener opener_;
     std::unique_ptr<AnalysisWindow> window_;
@@ -97,12 +97,12 @@ void AnalysisWindowTest::init() {
     boxes_ = FakeMessageBoxes();
     opener_ = FakeDocumentOpener();
     state_ = std::make_unique<AppState>();
-    model_ = std::make_unique<Session>(*state_);
+    session_ = std::make_unique<Session>(*state_);
 }
 
 void AnalysisWindowTest::cleanup() {
     window_.reset();
-    model_.reset();
+    session_.reset();
     state_.reset();
 }
 

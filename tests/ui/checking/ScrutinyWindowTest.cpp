@@ -58,8 +58,8 @@ class ScrutinyWindowTest : public QObject {
     void press(const QString& name) { widget<QAbstractButton>(name)->click(); }
     // The list of `path` as the final list, and the window opened on it.
     void open() {
-        QVERIFY(importListToCheck(*model_, kBets, boxes_) > 0);
-        window_ = std::make_unique<ScrutinyWindow>(*model_, boxes_, opener_);
+        QVERIFY(importListToCheck(*session_, kBets, boxes_) > 0);
+        window_ = std::make_unique<ScrutinyWindow>(*session_, boxes_, opener_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -76,7 +76,7 @@ class ScrutinyWindowTest : public QObject {
 
     QTemporaryDir dataHome_;
     std::unique_ptr<AppState> state_;
-    std::unique_ptr<Session> model_;
+    std::unique_ptr<Session> session_;
     FakeMessageBoxes boxes_;
     FakeDocumentOpener opener_;
     std::unique_ptr<ScrutinyWindow> window_;
@@ -90,14 +90,14 @@ void ScrutinyWindowTest::init() {
     boxes_ = FakeMessageBoxes();
     opener_ = FakeDocumentOpener();
     state_ = std::make_unique<AppState>();
-    model_ = std::make_unique<Session>(*state_);
+    session_ = std::make_unique<Session>(*state_);
     // The main window's lists: 01 02 03 04 05 06.
-    model_->winningColumnLists = {0, 0, 1, 2, 3, 4, 5};
+    session_->winningColumnLists = {0, 0, 1, 2, 3, 4, 5};
 }
 
 void ScrutinyWindowTest::cleanup() {
     window_.reset();
-    model_.reset();
+    session_.reset();
     state_.reset();
 }
 
@@ -126,7 +126,7 @@ void ScrutinyWindowTest::opensOnTheMainWindowsColumnAndHandsItBack() {
 
     press("cmdVolver");
     QVERIFY(!window_->isVisible());
-    QCOMPARE(model_->winningColumnLists, (std::array<int, 7>{0, 0, 1, 2, 3, 4, 6}));
+    QCOMPARE(session_->winningColumnLists, (std::array<int, 7>{0, 0, 1, 2, 3, 4, 6}));
 }
 
 void ScrutinyWindowTest::pagingFollowsThePages() {
@@ -202,7 +202,7 @@ void ScrutinyWindowTest::goToBetRefusesNumbersOutsideTheList() {
 
 void ScrutinyWindowTest::rowsAndRacesShowTheirColours() {
     // Horse 11 never runs first in race 1 of the list's forecast: that race is missed.
-    model_->winningColumnLists[1] = 10;
+    session_->winningColumnLists[1] = 10;
     open();
     QCOMPARE(background("lblColores_0"), QColor(255, 0, 0));
     for (int p = 1; p < 6; ++p)

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <memory>
@@ -11,10 +10,7 @@
 
 #include "ControlLookup.h"
 #include "DialogDriver.h"
-#include "FakeDocumentOpener.h"
-#include "FakeFileChooser.h"
-#include "FakeMessageBoxes.h"
-#include "QuietSizeHints.h"
+#include "MainWindowHarness.h"
 #include "TestFiles.h"
 #include "conditions/Conditioning.h"
 #include "core/Development.h"
@@ -31,7 +27,7 @@ using namespace galopex::test;
 
 namespace {
 
-constexpr int kRunTimeout = 60000;
+constexpr int kRunTimeout = MainWindowHarness::kRunTimeout;
 
 template <typename T = QWidget>
 T* child(const QObject* parent, const QString& name) {
@@ -81,7 +77,6 @@ class FiltersHubTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -94,46 +89,29 @@ class FiltersHubTest : public QObject {
 
   private:
     void openHub() {
-        hub_ = std::make_unique<FiltersDialog>(window_->session(), boxes_);
+        hub_ = std::make_unique<FiltersDialog>(h_->window->session(), h_->boxes);
         hub_->show();
     }
     bool ticked(int index) const {
         return child<QCheckBox>(hub_.get(), QStringLiteral("chkFiltros_%1").arg(index))
             ->isChecked();
     }
-    uint8_t stored(FilterSwitch f) const { return state_->conditions.filterActive[f]; }
+    uint8_t stored(FilterSwitch f) const { return h_->state.conditions.filterActive[f]; }
     void setConditionsThroughTheWindows();
     void setConditionsDirectly(ConditionSet& conditions) const;
 
-    QTemporaryDir dataHome_;
-    QTemporaryDir files_;
-    FakeMessageBoxes boxes_;
-    FakeFileChooser chooser_;
-    FakeDocumentOpener opener_;
-    std::unique_ptr<AppState> state_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<MainWindowHarness> h_;
     std::unique_ptr<FiltersDialog> hub_;
 };
 
-void FiltersHubTest::initTestCase() {
-    quietSizeHints();
-    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-}
-
 void FiltersHubTest::init() {
-    boxes_ = FakeMessageBoxes();
-    chooser_ = FakeFileChooser();
-    chooser_.folder = files_.path().toStdString();
-    state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
-    window_->show();
+    h_ = std::make_unique<MainWindowHarness>();
 }
 
 void FiltersHubTest::cleanup() {
     hub_.reset();
-    state_->baseSaved = true;
-    window_.reset();
-    state_.reset();
+    h_->state.baseSaved = true;
+    h_.reset();
 }
 
 void FiltersHubTest::hubShowsItsTextsAndStoresTheTicksHoweverClosed() {
@@ -162,7 +140,7 @@ void FiltersHubTest::hubShowsItsTextsAndStoresTheTicksHoweverClosed() {
     QCOMPARE(stored(kRatingsSwitch), 1);
 
     // Closed with Escape: the ticks are stored all the same.
-    state_->conditions.filterActive[kGroupsSwitch] = 1;
+    h_->state.conditions.filterActive[kGroupsSwitch] = 1;
     openHub();
     QVERIFY(ticked(0) && !ticked(1) && ticked(2));
     QTest::mouseClick(child<QCheckBox>(hub_.get(), "chkFiltros_0"), Qt::LeftButton);
@@ -180,7 +158,7 @@ void FiltersHubTest::hubShowsItsTextsAndStoresTheTicksHoweverClosed() {
 }
 
 void FiltersHubTest::groupsEditorTicksItsBox() {
-    state_->conditions.groups.current = 7;
+    h_->state.conditions.groups.current = 7;
     openHub();
     int shownGroup = 0;
     onNextDialog<GroupsDialog>([&shownGroup](GroupsDialog* groups) {
@@ -198,7 +176,7 @@ void FiltersHubTest::groupsEditorTicksItsBox() {
 }
 
 void FiltersHubTest::twinsEditorReloadsEveryTick() {
-    state_->conditions.filterActive[kGroupsSwitch] = 1;
+    h_->state.conditions.filterActive[kGroupsSwitch] = 1;
     openHub();
     QTest::mouseClick(child<QCheckBox>(hub_.get(), "chkFiltros_0"), Qt::LeftButton);
     QTest::mouseClick(child<QCheckBox>(hub_.get(), "chkFiltros_2"), Qt::LeftButton);
@@ -225,7 +203,7 @@ void FiltersHubTest::twinsEditorReloadsEveryTick() {
 }
 
 void FiltersHubTest::aRefusedKeyInTheRatingsStillTicksTheirBox() {
-    state_->conditions.ratings.current = 4;
+    h_->state.conditions.ratings.current = 4;
     openHub();
     QString shownBlock;
     onNextDialog<RatingsDialog>([&shownBlock](RatingsDialog* ratings) {
@@ -243,28 +221,28 @@ void FiltersHubTest::aRefusedKeyInTheRatingsStillTicksTheirBox() {
 }
 
 void FiltersHubTest::mainWindowButtonsOpenTheHubAndTheTwins() {
-    QVERIFY(state_->baseSaved);
+    QVERIFY(h_->state.baseSaved);
     bool hubOpened = false;
     onNextDialog<FiltersDialog>([&hubOpened](FiltersDialog* hub) {
         hubOpened = true;
         click(hub, QStringLiteral("cmdVolver"));
     });
-    click(window_.get(), QStringLiteral("cmdFiltros"));
+    click(h_->window.get(), QStringLiteral("cmdFiltros"));
     QVERIFY(hubOpened);
-    QVERIFY(!state_->baseSaved);
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(!h_->state.baseSaved);
+    QVERIFY(h_->boxes.shown.empty());
 
-    state_->baseSaved = true;
+    h_->state.baseSaved = true;
     uint8_t switchWhileOpen = 0;
     onNextDialog<TwinsDialog>([this, &switchWhileOpen](TwinsDialog* twins) {
         QCOMPARE(twins->objectName(), QStringLiteral("frmFiltroGemelas"));
         switchWhileOpen = stored(kTwinsSwitch);
         twins->close();
     });
-    click(window_.get(), QStringLiteral("cmdSeleccionarGemelas"));
+    click(h_->window.get(), QStringLiteral("cmdSeleccionarGemelas"));
     QCOMPARE(switchWhileOpen, 1);
     QCOMPARE(stored(kTwinsSwitch), 1);
-    QVERIFY(!state_->baseSaved);
+    QVERIFY(!h_->state.baseSaved);
 }
 
 // Group 1: horse 1 in races 1 and 2, exactly one hit. Twins: the first three pairs offered.
@@ -299,7 +277,7 @@ void FiltersHubTest::setConditionsThroughTheWindows() {
         click(hub, QStringLiteral("cmdValoraciones"));
         click(hub, QStringLiteral("cmdVolver"));
     });
-    click(window_.get(), QStringLiteral("cmdFiltros"));
+    click(h_->window.get(), QStringLiteral("cmdFiltros"));
 }
 
 void FiltersHubTest::setConditionsDirectly(ConditionSet& conditions) const {
@@ -324,46 +302,43 @@ void FiltersHubTest::setConditionsDirectly(ConditionSet& conditions) const {
 void FiltersHubTest::conditionsSetThroughTheWindowsAreWhatTheEngineEvaluatesAndSaves() {
     // Horses 1..3 in races 1..4, 1..4 in both race-5 positions.
     for (int p = 1; p <= 6; ++p)
-        for (int h = 1; h <= (p <= 4 ? 3 : 4); ++h)
-            QTest::mouseClick(
-                child<QLabel>(window_.get(), QStringLiteral("lblPartido%1_%2").arg(p).arg(h - 1)),
-                Qt::LeftButton);
-    QCOMPARE(state_->totalDev, 1296);
+        for (int h = 1; h <= (p <= 4 ? 3 : 4); ++h) h_->clickCell(p, h);
+    QCOMPARE(h_->state.totalDev, 1296);
     setConditionsThroughTheWindows();
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
 
-    click(window_.get(), QStringLiteral("cmdReducir"));
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    QVERIFY(boxes_.shown.empty());
+    click(h_->window.get(), QStringLiteral("cmdReducir"));
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
+    QVERIFY(h_->boxes.shown.empty());
 
     AppState direct;
     setConditionsDirectly(direct.conditions);
-    const HorseSelection selection = forecastSelection(window_->session().grid, true);
+    const HorseSelection selection = forecastSelection(h_->window->session().grid, true);
     direct.totalDev = static_cast<int32_t>(developmentSize(selection));
     developForecast(selection, direct.bets);
     direct.passFlags.assign(static_cast<size_t>(direct.totalDev) + 1, 0);
     const int32_t eliminated = conditionBets(direct, true);
     const int32_t conditioned = direct.totalDev - eliminated;
-    QCOMPARE(window_->session().state().conditionedCount, conditioned);
-    QCOMPARE(child<QLabel>(window_.get(), "lblApuCondicionadas")->text(),
+    QCOMPARE(h_->window->session().state().conditionedCount, conditioned);
+    QCOMPARE(child<QLabel>(h_->window.get(), "lblApuCondicionadas")->text(),
              QString::number(conditioned));
     // Every condition took its part.
     QVERIFY(direct.groupsDiscarded > 0 && direct.twinsDiscarded > 0 && direct.ratingsDiscarded > 0);
-    QCOMPARE(state_->groupsDiscarded, direct.groupsDiscarded);
-    QCOMPARE(state_->twinsDiscarded, direct.twinsDiscarded);
-    QCOMPARE(state_->ratingsDiscarded, direct.ratingsDiscarded);
+    QCOMPARE(h_->state.groupsDiscarded, direct.groupsDiscarded);
+    QCOMPARE(h_->state.twinsDiscarded, direct.twinsDiscarded);
+    QCOMPARE(h_->state.ratingsDiscarded, direct.ratingsDiscarded);
     QVERIFY(conditioned > 0);
 
-    chooser_.names = {"windows.xml"};
-    click(window_.get(), QStringLiteral("cmdGuardarBASE"));
-    QVERIFY(boxes_.shown.empty());
+    h_->chooser.names = {"windows.xml"};
+    click(h_->window.get(), QStringLiteral("cmdGuardarBASE"));
+    QVERIFY(h_->boxes.shown.empty());
     Session engineModel(direct);
-    engineModel.grid = window_->session().grid;
-    engineModel.options = window_->session().options;
-    const std::string enginePath = files_.filePath("engine.xml").toStdString();
+    engineModel.grid = h_->window->session().grid;
+    engineModel.options = h_->window->session().options;
+    const std::string enginePath = h_->filePath("engine.xml");
     std::string error;
     QVERIFY(saveBase(engineModel, enginePath, error, BaseStamp{"fecha", "hora"}));
-    const std::string written = test::fileBytes(files_.filePath("windows.xml").toStdString());
+    const std::string written = test::fileBytes(h_->filePath("windows.xml"));
     QVERIFY(written.find("<Filtro nombre=\"GEMELAS\" activado=\"1\">") != std::string::npos);
     QVERIFY(written.find("caballos=\"1\"") != std::string::npos);
     QCOMPARE(withoutStamp(written), withoutStamp(test::fileBytes(enginePath)));

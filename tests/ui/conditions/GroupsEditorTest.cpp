@@ -123,6 +123,7 @@ void GroupsEditorTest::opensOnGroupOneWithItsTexts() {
     state_->conditions.groups.horse[1][2][3] = 1;
     state_->conditions.groups.allowedHits[1][1] = 1;
     storeGroupTwinPairs(state_->conditions.groups, 1, {{5, 11}});
+    state_->conditions.groups.current = 7;  // where an earlier visit ended
     open();
     QCOMPARE(dialog_->objectName(), QStringLiteral("frmFiltroGrupos"));
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("FILTRO GRUPOS (Máx. 40)"));
@@ -214,7 +215,7 @@ void GroupsEditorTest::chooserOffersTheGroupsRacesPlusAPair() {
     press("cmdModificarGemelas");
     QCOMPARE(pickHits({5}), range(0, 5));
     QCOMPARE(boxText("txtAciertosGrupo"), QStringLiteral("5"));
-    QCOMPARE(state_->conditions.groups.allowedHits[1][5], 1);
+    QCOMPARE(dialog_->groups().allowedHits[1][5], 1);
 }
 
 void GroupsEditorTest::aHalfMadeGroupCannotBeLeft_data() {
@@ -233,7 +234,7 @@ void GroupsEditorTest::aHalfMadeGroupCannotBeLeft() {
     QFETCH(int, group);
     open();
     press("cmdMASBloque");
-    QCOMPARE(state_->conditions.groups.current, group);
+    QCOMPARE(dialog_->groups().current, group);
     if (horses)
         pickHorses(1, {3});
     else
@@ -243,7 +244,7 @@ void GroupsEditorTest::aHalfMadeGroupCannotBeLeft() {
         "ERROR GRUPO " + std::to_string(group) + (horses ? kHorsesNoHits : kHitsNoHorses);
     QCOMPARE(boxes_.last(), expected);
     QCOMPARE(boxes_.lastKind(), std::string("error"));
-    QCOMPARE(state_->conditions.groups.current, group);
+    QCOMPARE(dialog_->groups().current, group);
     QCOMPARE(control<QLabel>("lblNumeroGrupo")->text(), QStringLiteral("GRUPO %1").arg(group));
     QVERIFY(dialog_->isVisible());
     // The window's own close is held back the same way.
@@ -261,8 +262,7 @@ void GroupsEditorTest::aHalfMadeGroupCannotBeLeft() {
     if (leave == QStringLiteral("cmdVolver"))
         QVERIFY(!dialog_->isVisible());
     else
-        QCOMPARE(state_->conditions.groups.current,
-                 leave == QStringLiteral("cmdMASBloque") ? 3 : 1);
+        QCOMPARE(dialog_->groups().current, leave == QStringLiteral("cmdMASBloque") ? 3 : 1);
 }
 
 void GroupsEditorTest::firstAndLastGroupsOfferOneDirection() {
@@ -298,16 +298,16 @@ void GroupsEditorTest::pairsAndRacesAreEditedAndEmptied() {
     auto* pairs = control<QListWidget>("lstGemelasSeleccionadas");
     QCOMPARE(pairs->count(), 1);
     QCOMPARE(pairs->item(0)->text(), QStringLiteral("05 - 12"));
-    QCOMPARE(state_->conditions.groups.twinFirst[2][1], 5);
+    QCOMPARE(dialog_->groups().twinFirst[2][1], 5);
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
 
     pickHorses(3, {8, 9});
     press("cmdTituloCARRERA_2");
     QCOMPARE(boxText("txtAciertosCarrera_2"), QString());
-    QCOMPARE(groupHorsesText(state_->conditions.groups, 2, 3), std::string());
+    QCOMPARE(groupHorsesText(dialog_->groups(), 2, 3), std::string());
     press("cmdTituloGemela");
     QCOMPARE(pairs->count(), 0);
-    QCOMPARE(state_->conditions.groups.twinFirst[2][1], 0);
+    QCOMPARE(dialog_->groups().twinFirst[2][1], 0);
     // Emptying switches nothing.
     QCOMPARE(switchedOn.count(), 2);
 }

@@ -74,7 +74,8 @@ void RatingsEditorTest::init() {
 void RatingsEditorTest::opensOnBlockOneWithItsTextsAndTheForecastMarked() {
     session_->grid.mark(2, 7);
     session_->grid.mark(5, 20);
-    session_->grid.mark(6, 1);  // the colocado is not rated
+    session_->grid.mark(6, 1);               // the colocado is not rated
+    state_->conditions.ratings.current = 6;  // where an earlier visit ended
     open();
     QCOMPARE(dialog_->objectName(), QStringLiteral("frmFiltroValoraciones"));
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("FILTRO VALORACIONES (Máx. 10)"));
@@ -108,7 +109,7 @@ void RatingsEditorTest::valuesAreStoredByBlockRaceAndHorse() {
     box(QStringLiteral("txtSumaMinima_1"))->setText(QStringLiteral("10"));
     box(QStringLiteral("txtSumaMaxima_1"))->setText(QStringLiteral("90"));
     press("cmdMASBloque");
-    const auto& ratings = state_->conditions.ratings;
+    const RatingsFilter& ratings = dialog_->ratings();
     QCOMPARE(ratings.value[2][1][17], int16_t{35});
     QCOMPARE(ratings.min[1][2], int16_t{10});
     QCOMPARE(ratings.max[1][2], int16_t{90});
@@ -154,14 +155,14 @@ void RatingsEditorTest::intervalsAreCheckedHoweverTheWindowIsLeft() {
         QVERIFY(dialog_->isVisible());
         QCOMPARE(blockShown(), QStringLiteral("GRUPO 1"));
     }
-    QCOMPARE(state_->conditions.ratings.min[1][3], int16_t{0});
+    QCOMPARE(dialog_->ratings().min[1][3], int16_t{0});
     // Equal bounds are accepted.
     box(QStringLiteral("txtSumaMinima_2"))->setText(QStringLiteral("12"));
     box(QStringLiteral("txtSumaMaxima_2"))->setText(QStringLiteral("12"));
     dialog_->close();
     QVERIFY(!dialog_->isVisible());
     QCOMPARE(boxes_.shown.size(), size_t(shown));
-    QCOMPARE(state_->conditions.ratings.min[1][3], int16_t{12});
+    QCOMPARE(dialog_->ratings().min[1][3], int16_t{12});
 }
 
 void RatingsEditorTest::anUntickedRaceSurvivesMovingBetweenBlocks() {
@@ -177,8 +178,8 @@ void RatingsEditorTest::anUntickedRaceSurvivesMovingBetweenBlocks() {
     QVERIFY(!control<QCheckBox>("chkActivado_2")->isChecked());
     QVERIFY(!box(valueBox(3, 5))->isEnabled());
     QCOMPARE(box(valueBox(3, 5))->text(), QStringLiteral("44"));
-    QCOMPARE(state_->conditions.ratings.raceActive[1][3], 0);
-    QCOMPARE(state_->conditions.ratings.raceActive[2][3], 1);
+    QCOMPARE(dialog_->ratings().raceActive[1][3], 0);
+    QCOMPARE(dialog_->ratings().raceActive[2][3], 1);
     QTest::mouseClick(control<QCheckBox>("chkActivado_2"), Qt::LeftButton);
     QVERIFY(box(valueBox(3, 5))->isEnabled());
 }
@@ -235,7 +236,7 @@ void RatingsEditorTest::firstAndLastBlocksOfferOneDirection() {
     QCOMPARE(blockShown(), QStringLiteral("GRUPO 10"));
     QVERIFY(!control("cmdMASBloque")->isEnabled());
     QVERIFY(control("cmdMENOSBloque")->isEnabled());
-    QCOMPARE(state_->conditions.ratings.current, int16_t{10});
+    QCOMPARE(dialog_->ratings().current, int16_t{10});
     QVERIFY(boxes_.shown.empty());
 }
 

@@ -1,11 +1,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
 #include "ControlLookup.h"
+#include "DialogDriver.h"
 #include "QuietSizeHints.h"
 #include "conditions/TwinSlots.h"
 #include "core/Session.h"
@@ -23,9 +25,11 @@ class TwinsEditorTest : public QObject {
     void generalWindowShowsItsTexts();
     void everyHorseInBothPositionsOffers380Pairs();
     void aStoredPairTheForecastNoLongerOffersStaysChosen();
-    void movesSwitchTheConditionOnAndVolverStores();
-    void closingWithoutVolverKeepsTheStoredPairs();
-    void groupWindowStoresIntoItsGroupOnly();
+    void everyChangeIsReportedAndVolverAccepts();
+    void closingWithoutVolverRejects();
+    void groupWindowOffersItsGroupsPairs();
+    void theSessionTakesTheGeneralPairsOnVolverOnly_data();
+    void theSessionTakesTheGeneralPairsOnVolverOnly();
 
   private:
     template <typename T = QWidget>
@@ -49,8 +53,17 @@ class TwinsEditorTest : public QObject {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
+    // The window on the pairs stored in the session, as the filters hub and the groups editor
+    // open it.
     void open(TwinsDialog::Target target) {
-        dialog_ = std::make_unique<TwinsDialog>(*session_, target);
+        const auto& conditions = state_->conditions;
+        const int group = conditions.groups.current;
+        dialog_ =
+            target == TwinsDialog::Target::General
+                ? std::make_unique<TwinsDialog>(session_->grid, generalTwinPairs(conditions.twins),
+                                                target)
+                : std::make_unique<TwinsDialog>(
+                      session_->grid, groupTwinPairs(conditions.groups, group), target, group);
         dialog_->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
     }
@@ -116,7 +129,7 @@ void TwinsEditorTest::aStoredPairTheForecastNoLongerOffersStaysChosen() {
     QCOMPARE(items("lstGemelasTotales"), (QStringList{"03 - 05", "03 - 09", "05 - 09"}));
     QCOMPARE(text("lblGemelasSeleccionadas"), QStringLiteral("2"));
     press("cmdVolver");
-    QCOMPARE(generalTwinPairs(state_->conditions.twins), (std::vector<TwinPair>{{5, 3}, {7, 1}}));
+    QCOMPARE(dialog_->chosenPairs(), (std::vector<TwinPair>{{5, 3}, {7, 1}}));
 
     // With no race-5 horse at all the chosen pairs are still shown.
     session_->grid.clear();
@@ -125,62 +138,62 @@ void TwinsEditorTest::aStoredPairTheForecastNoLongerOffersStaysChosen() {
     QCOMPARE(items("lstGemelasSeleccionadas"), (QStringList{"05 - 03", "07 - 01"}));
 }
 
-void TwinsEditorTest::movesSwitchTheConditionOnAndVolverStores() {
+void TwinsEditorTest::everyChangeIsReportedAndVolverAccepts() {
     markRace5();
     open(TwinsDialog::Target::General);
-    auto& twinsOn = state_->conditions.filterActive[kTwinsSwitch];
+    QSignalSpy changes(dialog_.get(), &TwinsDialog::pairsChanged);
     press("cmdADD");  // nothing highlighted
     QCOMPARE(list("lstGemelasSeleccionadas")->count(), 0);
-    QCOMPARE(twinsOn, 0);
+    QCOMPARE(changes.count(), 0);
 
     highlight("lstGemelasTotales", 3);
     press("cmdADD");
-    QCOMPARE(twinsOn, 1);
-    twinsOn = 0;
+    QCOMPARE(changes.count(), 1);
+    changes.clear();
     auto* possible = list("lstGemelasTotales");
     doubleClick(possible, 0);
     QCOMPARE(items("lstGemelasSeleccionadas"), (QStringList{"05 - 09", "03 - 05"}));
     QCOMPARE(items("lstGemelasTotales"), (QStringList{"03 - 09", "05 - 03"}));
     QCOMPARE(text("lblTotalGemelas"), QStringLiteral("2"));
     QCOMPARE(text("lblGemelasSeleccionadas"), QStringLiteral("2"));
-    QCOMPARE(twinsOn, 1);
+    QCOMPARE(changes.count(), 1);
 
-    twinsOn = 0;
+    changes.clear();
     auto* chosen = list("lstGemelasSeleccionadas");
     doubleClick(chosen, 0);
     QCOMPARE(items("lstGemelasTotales"), (QStringList{"03 - 09", "05 - 03", "05 - 09"}));
-    QCOMPARE(twinsOn, 1);
+    QCOMPARE(changes.count(), 1);
     press("cmdDEL");  // nothing highlighted after a move
     QCOMPARE(items("lstGemelasSeleccionadas"), (QStringList{"03 - 05"}));
-    // Nothing is stored before Volver.
+    // The window writes nothing itself.
     QCOMPARE(state_->conditions.twins.count, 0);
+    QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
     press("cmdVolver");
     QVERIFY(!dialog_->isVisible());
     QCOMPARE(dialog_->result(), int(QDialog::Accepted));
-    QCOMPARE(generalTwinPairs(state_->conditions.twins), (std::vector<TwinPair>{{3, 5}}));
+    QCOMPARE(dialog_->chosenPairs(), (std::vector<TwinPair>{{3, 5}}));
 
+    storeGeneralTwinPairs(state_->conditions.twins, dialog_->chosenPairs());
     open(TwinsDialog::Target::General);
-    twinsOn = 0;
+    QSignalSpy cleared(dialog_.get(), &TwinsDialog::pairsChanged);
     press("imgBorrarTodas");
-    QCOMPARE(twinsOn, 1);
+    QCOMPARE(cleared.count(), 1);
     QCOMPARE(list("lstGemelasTotales")->count(), 4);
     press("cmdVolver");
-    QCOMPARE(state_->conditions.twins.count, 0);
-    QCOMPARE(state_->conditions.twins.first[1], 0);
+    QVERIFY(dialog_->chosenPairs().empty());
 }
 
-void TwinsEditorTest::closingWithoutVolverKeepsTheStoredPairs() {
+void TwinsEditorTest::closingWithoutVolverRejects() {
     markRace5();
     storeGeneralTwinPairs(state_->conditions.twins, {{3, 9}});
     open(TwinsDialog::Target::General);
     press("imgBorrarTodas");
     dialog_->close();
     QVERIFY(!dialog_->isVisible());
-    QCOMPARE(generalTwinPairs(state_->conditions.twins), (std::vector<TwinPair>{{3, 9}}));
-    QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 1);
+    QCOMPARE(dialog_->result(), int(QDialog::Rejected));
 }
 
-void TwinsEditorTest::groupWindowStoresIntoItsGroupOnly() {
+void TwinsEditorTest::groupWindowOffersItsGroupsPairs() {
     markRace5();
     auto& groups = state_->conditions.groups;
     groups.current = 3;
@@ -191,13 +204,44 @@ void TwinsEditorTest::groupWindowStoresIntoItsGroupOnly() {
     QCOMPARE(text("lblTitulo"),
              QStringLiteral("Seleccione las gemelas que desea jugar en el GRUPO"));
     QCOMPARE(control<QPushButton>("cmdVolver")->text(), QStringLiteral("&VOLVER"));
+    QCOMPARE(list("lstGemelasSeleccionadas")->count(), 0);
     highlight("lstGemelasTotales", 2);
     press("cmdADD");
     press("cmdVolver");
-    QCOMPARE(groupTwinPairs(groups, 3), (std::vector<TwinPair>{{5, 3}}));
+    QCOMPARE(dialog_->chosenPairs(), (std::vector<TwinPair>{{5, 3}}));
+    QCOMPARE(groupTwinPairs(groups, 3), std::vector<TwinPair>{});
     QCOMPARE(groupTwinPairs(groups, 4), (std::vector<TwinPair>{{1, 2}}));
     QCOMPARE(state_->conditions.twins.count, 0);
     QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
+}
+
+void TwinsEditorTest::theSessionTakesTheGeneralPairsOnVolverOnly_data() {
+    QTest::addColumn<bool>("volver");
+    QTest::newRow("cmdVolver") << true;
+    QTest::newRow("closed") << false;
+}
+
+// Emptied in the window: the session takes the empty list on Volver only, but the condition is
+// switched on at the change, however the window is left.
+void TwinsEditorTest::theSessionTakesTheGeneralPairsOnVolverOnly() {
+    QFETCH(bool, volver);
+    markRace5();
+    storeGeneralTwinPairs(state_->conditions.twins, {{3, 9}});
+    bool driven = false;
+    onNextDialog<TwinsDialog>([volver, &driven](TwinsDialog* twins) {
+        test::findControl<QAbstractButton>(twins, QStringLiteral("imgBorrarTodas"))->click();
+        if (volver)
+            test::findControl<QAbstractButton>(twins, QStringLiteral("cmdVolver"))->click();
+        else
+            twins->close();
+        driven = true;
+    });
+    editGeneralTwins(*session_, nullptr);
+    QVERIFY(driven);
+    const std::vector<TwinPair> kept =
+        volver ? std::vector<TwinPair>{} : std::vector<TwinPair>{{3, 9}};
+    QCOMPARE(generalTwinPairs(state_->conditions.twins), kept);
+    QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 1);
 }
 
 QTEST_MAIN(TwinsEditorTest)

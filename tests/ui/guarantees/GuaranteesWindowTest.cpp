@@ -71,7 +71,7 @@ class GuaranteesWindowTest : public QObject {
     void press(const QString& name) { widget<QAbstractButton>(name)->click(); }
     // The forecast of `base` as the universe and the bets of `bets` as the final list.
     void load(const std::string& base, const std::string& bets) {
-        QVERIFY(!loadBase(*model_, base).fileUnreadable);
+        QVERIFY(!loadBase(*session_, base).fileUnreadable);
         AppState listState;
         Session list(listState);
         Progress progress;
@@ -82,7 +82,7 @@ class GuaranteesWindowTest : public QObject {
     // Every horse everywhere: 64,000,000 results, far more than a test waits for, against the
     // 14 bets of the scrutiny's list.
     void loadEveryHorse() {
-        model_->selectAll();
+        session_->selectAll();
         AppState listState;
         Session list(listState);
         Progress progress;
@@ -92,7 +92,7 @@ class GuaranteesWindowTest : public QObject {
         state_->finalCount = list.reductionShown;
     }
     void open() {
-        window_ = std::make_unique<GuaranteesWindow>(*model_, boxes_, opener_, '.');
+        window_ = std::make_unique<GuaranteesWindow>(*session_, boxes_, opener_, '.');
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -116,7 +116,7 @@ class GuaranteesWindowTest : public QObject {
     QTemporaryDir dataHome_;
     test::TempFolder temp_{"guarantees_window"};
     std::unique_ptr<AppState> state_;
-    std::unique_ptr<Session> model_;
+    std::unique_ptr<Session> session_;
     FakeMessageBoxes boxes_;
     FakeDocumentOpener opener_;
     std::unique_ptr<GuaranteesWindow> window_;
@@ -132,7 +132,7 @@ void GuaranteesWindowTest::init() {
     boxes_ = FakeMessageBoxes();
     opener_ = FakeDocumentOpener();
     state_ = std::make_unique<AppState>();
-    model_ = std::make_unique<Session>(*state_);
+    session_ = std::make_unique<Session>(*state_);
 }
 
 void GuaranteesWindowTest::cleanup() {
@@ -141,13 +141,13 @@ void GuaranteesWindowTest::cleanup() {
         QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
     }
     window_.reset();
-    model_.reset();
+    session_.reset();
     state_.reset();
 }
 
 void GuaranteesWindowTest::titlesShowBothUniversesAndTheirColours() {
     load(test::fixture("guarantees_base.xml"), test::fixture("guarantees_bets.txt"));
-    model_->state().conditionedCount = 1;
+    session_->state().conditionedCount = 1;
     open();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Cálculo de Garantías y de Porcentajes"));
     QCOMPARE(text("lblTitulo_0"), QStringLiteral("Garantías sobre el SISTEMA TOTAL (2 Apu.)"));
@@ -275,7 +275,7 @@ void GuaranteesWindowTest::stopMidWayKeepsTheWindowUsable() {
 void GuaranteesWindowTest::stopWhileALargeListIsPreparedFreesTheWindowWithinASecond() {
     // Four million bets spread over every horse: preparing their count tables takes seconds.
     constexpr int32_t kBets = 4000000;
-    model_->selectAll();
+    session_->selectAll();
     state_->finalBets.allocate(kBets);
     uint64_t seed = 7;
     for (int32_t k = 1; k <= kBets; ++k)
@@ -352,13 +352,13 @@ void GuaranteesWindowTest::matrixCellsShowTheLargestCountsWhole() {
 void GuaranteesWindowTest::screenshotOfTheSixteenHorseListAtFiveSeconds() {
     const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
     if (shots.isEmpty()) QSKIP("screenshots only with GALOPEX_SHOTS");
-    QVERIFY(!loadBase(*model_, test::fixture("every_horse_base.xml")).fileUnreadable);
+    QVERIFY(!loadBase(*session_, test::fixture("every_horse_base.xml")).fileUnreadable);
     for (int p = 1; p <= kPositions; ++p)
-        for (int h = 17; h <= kHorses; ++h) model_->clickCell(p, h);
+        for (int h = 17; h <= kHorses; ++h) session_->clickCell(p, h);
     Progress progress;
-    QVERIFY(Calculation(*model_, progress, boxes_).run());
-    QCOMPARE(model_->reductionShown, 15728640);
-    state_->finalCount = model_->reductionShown;
+    QVERIFY(Calculation(*session_, progress, boxes_).run());
+    QCOMPARE(session_->reductionShown, 15728640);
+    state_->finalCount = session_->reductionShown;
     open();
     press("cmdCalcularGarantias");
     QTest::qWait(5000);

@@ -9,21 +9,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "ControlLookup.h"
 #include "DialogDriver.h"
-#include "FakeDocumentOpener.h"
-#include "FakeFileChooser.h"
-#include "FakeMessageBoxes.h"
-#include "QuietSizeHints.h"
+#include "MainWindowHarness.h"
 #include "TestFiles.h"
 #include "core/Progress.h"
 #include "core/ReductionOptions.h"
@@ -37,13 +31,11 @@
 #include "ui/widgets/KeyFilters.h"
 
 using namespace galopex;
-using galopex::test::FakeDocumentOpener;
-using galopex::test::FakeFileChooser;
 using galopex::test::FakeMessageBoxes;
 
 namespace {
 
-constexpr int kRunTimeout = 60000;
+constexpr int kRunTimeout = test::MainWindowHarness::kRunTimeout;
 
 // The base file without the line that carries the date and time of writing.
 std::string withoutStamp(const std::string& text) {
@@ -54,17 +46,12 @@ std::string withoutStamp(const std::string& text) {
     return kept;
 }
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,14 +88,11 @@ class MainWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        return test::findControl<T>(window_.get(), name);
+        return h_->widget<T>(name);
     }
-    QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
-    void clickCell(int p, int h) {
-        QTest::mouseClick(widget<QLabel>(QStringLiteral("lblPartido%1_%2").arg(p).arg(h - 1)),
-                          Qt::LeftButton);
-    }
-    void press(const QString& name) { widget<QAbstractButton>(name)->click(); }
+    QString text(const QString& name) const { return h_->text(name); }
+    void clickCell(int p, int h) { h_->clickCell(p, h); }
+    void press(const QString& name) { h_->press(name); }
     void markColumns(int horsesPerRace, int colocadoHorses) {
         for (int p = 1; p <= 5; ++p)
             for (int h = 1; h <= horsesPerRace; ++h) clickCell(p, h);
@@ -123,10 +107,7 @@ class MainWindowTest : public QObject {
     }
     void calculateAndWait() { pressAndWait("cmdReducir"); }
     // A button whose work runs on the worker: waits until the window is free again.
-    void pressAndWait(const char* name) {
-        press(name);
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    }
+    void pressAndWait(const char* name) { QVERIFY(h_->pressAndWait(QString::fromLatin1(name))); }
     bool locked() const {
         return !widget(QStringLiteral("picFondoVerde"))->isEnabled() &&
                !widget(QStringLiteral("picBASEporRESULTADOS"))->isEnabled() &&
@@ -137,9 +118,9 @@ class MainWindowTest : public QObject {
     std::pair<int32_t, BetList> engineResult() {
         AppState state;
         Session session(state);
-        session.grid = window_->session().grid;
-        session.options = window_->session().options;
-        session.reduceColocado = window_->session().reduceColocado;
+        session.grid = h_->window->session().grid;
+        session.options = h_->window->session().options;
+        session.reduceColocado = h_->window->session().reduceColocado;
         session.recomputeTotal();
         FakeMessageBoxes yes;
         yes.answers = {true};
@@ -148,58 +129,33 @@ class MainWindowTest : public QObject {
         return {session.reductionShown, state.finalBets};
     }
     void compareWithEngine(const std::pair<int32_t, BetList>& engine) {
-        const int32_t shown = window_->session().reductionShown;
+        const int32_t shown = h_->window->session().reductionShown;
         QCOMPARE(shown, engine.first);
         QCOMPARE(text(QStringLiteral("lblApuestasReduccion")), QString::number(shown));
         QVERIFY(shown > 0);
-        QCOMPARE(std::memcmp(state_->finalBets.row(1), engine.second.row(1),
+        QCOMPARE(std::memcmp(h_->state.finalBets.row(1), engine.second.row(1),
                              static_cast<size_t>(shown) * kPositions),
                  0);
     }
     void saveShot(const QString& name) {
         const QByteArray folder = qgetenv("GALOPEX_SHOTS");
-        if (!folder.isEmpty()) window_->grab().save(QString::fromUtf8(folder) + "/" + name);
+        if (!folder.isEmpty()) h_->window->grab().save(QString::fromUtf8(folder) + "/" + name);
     }
 
-    QTemporaryDir dataHome_;
-    QTemporaryDir files_;
-    std::unique_ptr<AppState> state_;
-    FakeMessageBoxes boxes_;
-    FakeFileChooser chooser_;
-    FakeDocumentOpener opener_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<test::MainWindowHarness> h_;
 };
 
-void MainWindowTest::initTestCase() {
-    quietSizeHints();
-    // Reports and the printer configuration go to a folder of the test's own.
-    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-    QVERIFY(files_.isValid());
-}
-
 void MainWindowTest::init() {
-    boxes_ = FakeMessageBoxes();
-    chooser_ = FakeFileChooser();
-    chooser_.folder = files_.path().toStdString();
-    opener_ = FakeDocumentOpener();
-    state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    h_ = std::make_unique<test::MainWindowHarness>();
 }
 
 void MainWindowTest::cleanup() {
-    if (window_->calculating()) {
-        press(QStringLiteral("cmdDetener"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    }
-    window_.reset();
-    state_.reset();
+    h_.reset();
 }
 
 void MainWindowTest::startsWithItsStartUpValues() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("GALOPEX Profesional " GALOPEX_VERSION));
-    QCOMPARE(window_->objectName(), QStringLiteral("frmPrincipal"));
+    QCOMPARE(h_->window->windowTitle(), QStringLiteral("GALOPEX Profesional " GALOPEX_VERSION));
+    QCOMPARE(h_->window->objectName(), QStringLiteral("frmPrincipal"));
     QCOMPARE(widget<QComboBox>("cboTipoReduccion")->currentText(), QStringLiteral("Al directo"));
     QCOMPARE(widget<QComboBox>("cboReductor")->currentText(), QStringLiteral("Corvix"));
     QCOMPARE(widget<QComboBox>("cboModos")->currentText(), QStringLiteral("NºBajos"));
@@ -224,7 +180,7 @@ void MainWindowTest::startsWithItsStartUpValues() {
              QStringLiteral("Genera, Filtra y Reduce una combinación dependiendo de las "
                             "opciones activadas"));
     QCOMPARE(widget<QAbstractButton>("cmdReducir")->text(), QStringLiteral("&CALCULAR"));
-    QVERIFY(state_->baseSaved);
+    QVERIFY(h_->state.baseSaved);
     saveShot(QStringLiteral("main_start.png"));
 }
 
@@ -236,12 +192,12 @@ void MainWindowTest::cellClicksToggleColoursAndCounters() {
     QCOMPARE(cell->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("1"));
     QCOMPARE(text("lblApuIniciales"), QStringLiteral("0"));
-    QVERIFY(!state_->baseSaved);
+    QVERIFY(!h_->state.baseSaved);
     for (int p = 2; p <= 6; ++p) clickCell(p, 1);
     clickCell(2, 2);
     QCOMPARE(text("lblApuIniciales"), QStringLiteral("2"));
     QCOMPARE(text("lblApuInicialesEURO"), QStringLiteral("2"));
-    QCOMPARE(state_->totalDev, 2);
+    QCOMPARE(h_->state.totalDev, 2);
     // A second click on the only horse of a column empties it.
     clickCell(1, 7);
     QCOMPARE(cell->palette().color(QPalette::Window), QColor(Qt::white));
@@ -279,27 +235,27 @@ void MainWindowTest::selectAllAndClearAll() {
              QColor(192, 0, 0));
     press("chkReducirColocado");
     QCOMPARE(text("lblApuIniciales"), QStringLiteral("64000000"));
-    state_->baseSaved = true;
+    h_->state.baseSaved = true;
     press("imgINICarreras");
     QCOMPARE(text("lblApuIniciales"), QStringLiteral("0"));
     for (int p = 0; p < 6; ++p)
         QCOMPARE(text(QStringLiteral("lblApuestasPartido_%1").arg(p)), QStringLiteral("0"));
     QCOMPARE(widget<QLabel>("lblPartido6_19")->palette().color(QPalette::Window),
              QColor(Qt::white));
-    QVERIFY(!state_->baseSaved);
+    QVERIFY(!h_->state.baseSaved);
 }
 
 void MainWindowTest::reductorAndStopOptionsShowTheirBoxes() {
     widget<QComboBox>("cboReductor")->setCurrentIndex(0);
     QVERIFY(widget("txtSECTOR")->isHidden());
     QVERIFY(widget("lblSectores")->isHidden());
-    QCOMPARE(window_->session().options.reductorIndex, 0);
+    QCOMPARE(h_->window->session().options.reductorIndex, 0);
     widget<QComboBox>("cboReductor")->setCurrentIndex(1);
     QVERIFY(!widget("txtSECTOR")->isHidden());
     press("optTipo_0");
     QVERIFY(widget("txtNColumnas")->isEnabled());
     QVERIFY(!widget("txtPorcentaje")->isEnabled());
-    QVERIFY(window_->session().options.byColumns);
+    QVERIFY(h_->window->session().options.byColumns);
     press("optTipo_1");
     QVERIFY(!widget("txtNColumnas")->isEnabled());
     QVERIFY(widget("txtPorcentaje")->isEnabled());
@@ -318,7 +274,7 @@ void MainWindowTest::eachReductionTypeRunsWithItsRadius() {
     auto* type = widget<QComboBox>("cboTipoReduccion");
     type->setCurrentText(QString::fromUtf8(QTest::currentDataTag()));
     QCOMPARE(type->currentText(), QString::fromUtf8(QTest::currentDataTag()));
-    ReductionOptions options = window_->session().options;
+    ReductionOptions options = h_->window->session().options;
     QCOMPARE(correctReductionOptions(options).radius, radius);
 }
 
@@ -333,7 +289,7 @@ void MainWindowTest::numericBoxesTakeDigitsOnly() {
     QCOMPARE(percentage->text(), QStringLiteral("9"));
     QTest::keyClick(percentage, Qt::Key_Return);
     QCOMPARE(refused.count(), 3);
-    QCOMPARE(window_->session().options.percentageText, std::string("9"));
+    QCOMPARE(h_->window->session().options.percentageText, std::string("9"));
 }
 
 void MainWindowTest::keyFiltersForEnterAndSigns() {
@@ -365,13 +321,14 @@ void MainWindowTest::directCalculationMatchesTheEngine() {
     QCOMPARE(text("lblApuIniciales"), QStringLiteral("32"));
     const auto engine = engineResult();
     calculateAndWait();
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
     compareWithEngine(engine);
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("32"));
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("32"));
     QCOMPARE(text("lblApuCondicionadasEURO"), QStringLiteral("32"));
     // Race 5 winner 1 cannot get colocado 1: the hand-out skips it.
-    for (int k = 1; k <= 32; ++k) QVERIFY(state_->finalBets.at(k, 6) != state_->finalBets.at(k, 5));
+    for (int k = 1; k <= 32; ++k)
+        QVERIFY(h_->state.finalBets.at(k, 6) != h_->state.finalBets.at(k, 5));
     QVERIFY(widget("picFondoVerde")->isEnabled());
     QVERIFY(widget("picBASEporRESULTADOS")->isEnabled());
     QVERIFY(widget("cmdGuardarReduccion")->isVisible());
@@ -383,18 +340,18 @@ void MainWindowTest::colocadoQuestionComesBeforeTheRun() {
     markColumns(2, 2);
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
     press("cmdReducir");
-    QCOMPARE(boxes_.lastKind(), std::string("question"));
-    QCOMPARE(boxes_.last(),
+    QCOMPARE(h_->boxes.lastKind(), std::string("question"));
+    QCOMPARE(h_->boxes.last(),
              std::string("El colocado tiene más de un pronóstico y ha elegido reducirlo también,"
                          "\r\n¿ Desea continuar de todas formas ?"));
-    QVERIFY(!window_->calculating());
+    QVERIFY(!h_->window->calculating());
     QVERIFY(widget("picFondoVerde")->isEnabled());
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("0"));
 
     press("imgINICarreras");
     press("cmdReducir");
-    QCOMPARE(boxes_.last(), std::string("ERROR: Apuestas del sistema TOTAL igual a 0."));
-    QCOMPARE(boxes_.lastKind(), std::string("error"));
+    QCOMPARE(h_->boxes.last(), std::string("ERROR: Apuestas del sistema TOTAL igual a 0."));
+    QCOMPARE(h_->boxes.lastKind(), std::string("error"));
 }
 
 void MainWindowTest::smallReductionMatchesTheEngine() {
@@ -403,21 +360,21 @@ void MainWindowTest::smallReductionMatchesTheEngine() {
     // One cycle only, so the run ends by itself and is the same every time.
     press("chkActivarCiclos");
     const auto engine = engineResult();
-    boxes_.answers = {true};
+    h_->boxes.answers = {true};
     calculateAndWait();
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(h_->boxes.shown.size(), size_t{1});
     compareWithEngine(engine);
     // Half of the 64 bets have the same horse first and second in race 5.
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("32"));
     QCOMPARE(text("lblCiclos"), QStringLiteral("1"));
-    QVERIFY(window_->session().reductionShown < 32);
+    QVERIFY(h_->window->session().reductionShown < 32);
 }
 
 void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
     markColumns(4, 1);
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
     press("cmdReducir");
-    QVERIFY(window_->calculating());
+    QVERIFY(h_->window->calculating());
     QVERIFY(locked());
     QVERIFY(!widget("chkReducirColocado")->isEnabled());
     QVERIFY(!widget("cmdVerResumen")->isEnabled());
@@ -427,17 +384,17 @@ void MainWindowTest::stopDuringALongRunKeepsTheBestList() {
     const int bestShown = text("lblApuestasReduccion").toInt();
     QVERIFY(bestShown > 0);
     press("cmdDetener");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
     QVERIFY(!locked());
-    QVERIFY(boxes_.shown.empty());
-    const int32_t kept = window_->session().reductionShown;
+    QVERIFY(h_->boxes.shown.empty());
+    const int32_t kept = h_->window->session().reductionShown;
     QVERIFY(kept > 0 && kept <= bestShown);
     QCOMPARE(text("lblApuestasReduccion"), QString::number(kept));
     QVERIFY(text("lblCiclos").toInt() >= 3);
     QCOMPARE(widget("lblProgressBar")->width(), 0);
     for (int k = 1; k <= kept; ++k)
         for (int p = 1; p <= 5; ++p)
-            QVERIFY(state_->finalBets.at(k, p) >= 1 && state_->finalBets.at(k, p) <= 4);
+            QVERIFY(h_->state.finalBets.at(k, p) >= 1 && h_->state.finalBets.at(k, p) <= 4);
 }
 
 namespace {
@@ -459,9 +416,9 @@ void MainWindowTest::whatARunDisablesLooksDisabled() {
     markColumns(4, 1);
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
     press("cmdReducir");
-    QVERIFY(window_->calculating());
+    QVERIFY(h_->window->calculating());
     const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
-    if (!shots.isEmpty()) window_->grab().save(shots + "/principal_calculando.png");
+    if (!shots.isEmpty()) h_->window->grab().save(shots + "/principal_calculando.png");
     // Their icons are grey and faded while they do not answer.
     for (const char* name : {"cmdSeleccionarGemelas", "cmdAyuda", "imgAcercade"}) {
         auto* button = widget<QToolButton>(QString::fromLatin1(name));
@@ -473,7 +430,7 @@ void MainWindowTest::whatARunDisablesLooksDisabled() {
         QVERIFY2(saturation(disabled) < 20, name);
     }
     press("cmdDetener");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
     QVERIFY(widget("cmdAyuda")->isEnabled());
 }
 
@@ -483,12 +440,12 @@ void MainWindowTest::aStoppedRunDoesNotStopTheNextOne() {
     press("cmdReducir");
     QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
     press("cmdDetener");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
     // One cycle only: a stop left over from the first run would end this one with none.
     press("chkActivarCiclos");
     calculateAndWait();
     QCOMPARE(text("lblCiclos"), QStringLiteral("1"));
-    QVERIFY(window_->session().reductionShown > 0);
+    QVERIFY(h_->window->session().reductionShown > 0);
 }
 
 void MainWindowTest::destroyingTheWindowDuringARunStopsTheWorkerFirst() {
@@ -496,12 +453,12 @@ void MainWindowTest::destroyingTheWindowDuringARunStopsTheWorkerFirst() {
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
     press("cmdReducir");
     QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
-    window_.reset();
+    h_->window.reset();
     // The worker is gone with the window: the shared lists no longer change.
-    const BetList::Cells kept = state_->finalBets.cells();
+    const BetList::Cells kept = h_->state.finalBets.cells();
     QTest::qWait(3 * JobWorker::kPollMilliseconds);
-    QVERIFY(state_->finalBets.cells() == kept);
-    window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
+    QVERIFY(h_->state.finalBets.cells() == kept);
+    h_->window = std::make_unique<MainWindow>(h_->state, h_->boxes, h_->chooser, h_->opener);
 }
 
 void MainWindowTest::calculationFromAnImportedFile() {
@@ -509,13 +466,13 @@ void MainWindowTest::calculationFromAnImportedFile() {
     QVERIFY(widget("txtFicheroASCII")->isVisible());
     const std::string bets =
         "010203040506\r\n020203040501\r\n010303040506\r\n0102\r\n020303040501 x\r\n";
-    writeFile(files_.filePath("bets.txt").toStdString(), bets);
-    chooser_.names = {"bets.txt"};
+    h_->writeFile("bets.txt", bets);
+    h_->chooser.names = {"bets.txt"};
     press("cmdDesdeFichero");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    QCOMPARE(chooser_.lastTitle, std::string("Abrir Fichero"));
-    QCOMPARE(chooser_.lastFilter, 1);
-    QVERIFY(boxes_.shown.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
+    QCOMPARE(h_->chooser.lastTitle, std::string("Abrir Fichero"));
+    QCOMPARE(h_->chooser.lastFilter, 1);
+    QVERIFY(h_->boxes.shown.empty());
     QCOMPARE(widget<QLineEdit>("txtFicheroASCII")->text(), QStringLiteral("bets.txt"));
     QCOMPARE(text("lblApuImportadas"), QStringLiteral("4"));
     QCOMPARE(text("lblApuImportadasEURO"), QStringLiteral("4"));
@@ -531,16 +488,15 @@ void MainWindowTest::calculationFromAnImportedFile() {
     FakeMessageBoxes quiet;
     Progress progress;
     engineSession.switchBaseSource(1, quiet);
-    importAsciiBets(engineSession, files_.filePath("bets.txt").toStdString(), "bets.txt", progress,
-                    quiet);
+    importAsciiBets(engineSession, h_->filePath("bets.txt"), "bets.txt", progress, quiet);
     Calculation(engineSession, progress, quiet).run();
 
     calculateAndWait();
-    QVERIFY(boxes_.shown.empty());
-    QCOMPARE(window_->session().reductionShown, engineSession.reductionShown);
+    QVERIFY(h_->boxes.shown.empty());
+    QCOMPARE(h_->window->session().reductionShown, engineSession.reductionShown);
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("4"));
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("4"));
-    QCOMPARE(std::memcmp(state_->finalBets.row(1), engineState.finalBets.row(1), 4 * kPositions),
+    QCOMPARE(std::memcmp(h_->state.finalBets.row(1), engineState.finalBets.row(1), 4 * kPositions),
              0);
     // The grid stays locked while the base comes from a file.
     QVERIFY(!widget("picBASEporRESULTADOS")->isEnabled());
@@ -551,21 +507,22 @@ void MainWindowTest::messagesOfTheRunAndTheImportAreShown() {
     // Race 5 and colocado on the same single horse: the conditions leave nothing.
     markColumns(1, 1);
     calculateAndWait();
-    QCOMPARE(boxes_.shown.size(), size_t{1});
-    QCOMPARE(boxes_.lastKind(), std::string("error"));
-    QCOMPARE(boxes_.last(), std::string("ERROR: Se han generado 0 apuestas después de condicionar, "
-                                        "cambie las condiciones o el pronóstico"));
+    QCOMPARE(h_->boxes.shown.size(), size_t{1});
+    QCOMPARE(h_->boxes.lastKind(), std::string("error"));
+    QCOMPARE(h_->boxes.last(),
+             std::string("ERROR: Se han generado 0 apuestas después de condicionar, "
+                         "cambie las condiciones o el pronóstico"));
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("0"));
     QVERIFY(!locked());
 
     press("optBase_1");
-    writeFile(files_.filePath("empty.txt").toStdString(), "0102\r\n");
-    chooser_.names = {"empty.txt"};
+    h_->writeFile("empty.txt", "0102\r\n");
+    h_->chooser.names = {"empty.txt"};
     press("cmdDesdeFichero");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    QCOMPARE(boxes_.lastKind(), std::string("warning"));
-    QCOMPARE(boxes_.last(), std::string("AVISO : Se han importado 0 apuestas.\r\nEl fichero ha "
-                                        "de estar en formato: 010203040506"));
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
+    QCOMPARE(h_->boxes.lastKind(), std::string("warning"));
+    QCOMPARE(h_->boxes.last(), std::string("AVISO : Se han importado 0 apuestas.\r\nEl fichero ha "
+                                           "de estar en formato: 010203040506"));
     QCOMPARE(text("lblApuImportadas"), QStringLiteral("0"));
 }
 
@@ -573,30 +530,30 @@ void MainWindowTest::closingIsRefusedWhileRunningAndAsksWhenUnsaved() {
     markColumns(4, 1);
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
     press("cmdReducir");
-    QVERIFY(window_->calculating());
-    QVERIFY(!window_->close());
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->window->calculating());
+    QVERIFY(!h_->window->close());
+    QVERIFY(h_->boxes.shown.empty());
     QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos").toInt() >= 1, kRunTimeout);
     press("cmdDetener");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), kRunTimeout);
 
-    boxes_.answers = {false};
-    QVERIFY(!window_->close());
-    QCOMPARE(boxes_.last(), std::string("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA "
-                                        "SALIR DE TODAS FORMAS ?"));
-    QVERIFY(window_->isVisible());
-    boxes_.answers = {true};
-    QVERIFY(window_->close());
-    QCOMPARE(boxes_.shown.size(), size_t{2});
-    QVERIFY(state_->finalBets.empty());
+    h_->boxes.answers = {false};
+    QVERIFY(!h_->window->close());
+    QCOMPARE(h_->boxes.last(), std::string("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA "
+                                           "SALIR DE TODAS FORMAS ?"));
+    QVERIFY(h_->window->isVisible());
+    h_->boxes.answers = {true};
+    QVERIFY(h_->window->close());
+    QCOMPARE(h_->boxes.shown.size(), size_t{2});
+    QVERIFY(h_->state.finalBets.empty());
 }
 
 void MainWindowTest::baseSwitchAsksAfterACalculation() {
     // No calculation yet: no question.
     press("optBase_1");
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
     press("optBase_0");
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
 
     markTwoBets();
     widget<QComboBox>("cboColumnaGanadora_2")->setCurrentIndex(6);
@@ -604,24 +561,24 @@ void MainWindowTest::baseSwitchAsksAfterACalculation() {
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("2"));
 
     press("optBase_1");
-    QCOMPARE(boxes_.lastKind(), std::string("question"));
-    QCOMPARE(boxes_.last(), std::string("Ha habido cambios en su combinación y estos se "
-                                        "perderán si cambia el tipo de Base,\r\n¿ Desea "
-                                        "cambiar de todas formas ?"));
+    QCOMPARE(h_->boxes.lastKind(), std::string("question"));
+    QCOMPARE(h_->boxes.last(), std::string("Ha habido cambios en su combinación y estos se "
+                                           "perderán si cambia el tipo de Base,\r\n¿ Desea "
+                                           "cambiar de todas formas ?"));
     QVERIFY(widget<QRadioButton>("optBase_0")->isChecked());
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(h_->boxes.shown.size(), size_t{1});
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("2"));
     QVERIFY(widget("txtFicheroBASE")->isVisible());
 
-    state_->conditions.filterActive[kGroupsSwitch] = 1;
-    boxes_.answers = {true};
+    h_->state.conditions.filterActive[kGroupsSwitch] = 1;
+    h_->boxes.answers = {true};
     press("optBase_1");
-    QCOMPARE(boxes_.shown.size(), size_t{2});
+    QCOMPARE(h_->boxes.shown.size(), size_t{2});
     QVERIFY(widget<QRadioButton>("optBase_1")->isChecked());
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("0"));
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("0"));
-    QCOMPARE(state_->conditions.filterActive[kGroupsSwitch], 0);
-    QVERIFY(state_->baseSaved);
+    QCOMPARE(h_->state.conditions.filterActive[kGroupsSwitch], 0);
+    QVERIFY(h_->state.baseSaved);
     for (const char* shown : {"txtFicheroASCII", "cmdDesdeFichero", "cmdAbrirFiltrosSOLO",
                               "cmdGuardarFiltrosSOLO", "lblApuImportadas"})
         QVERIFY2(widget(shown)->isVisible(), shown);
@@ -637,7 +594,7 @@ void MainWindowTest::baseSwitchAsksAfterACalculation() {
     QCOMPARE(widget<QComboBox>("cboColumnaGanadora_2")->currentIndex(), 6);
 
     press("optBase_0");
-    QCOMPARE(boxes_.shown.size(), size_t{2});
+    QCOMPARE(h_->boxes.shown.size(), size_t{2});
     QVERIFY(widget("picBASEporRESULTADOS")->isEnabled());
     QCOMPARE(widget<QLineEdit>("txtFicheroBASE")->text(), QStringLiteral("Sin guardar.xml"));
 }
@@ -651,21 +608,21 @@ void MainWindowTest::saveLoadAndSaveAgainGiveTheSameTree() {
     press("chkActivarCiclos");
     widget<QComboBox>("cboColumnaGanadora_4")->setCurrentIndex(11);
 
-    chooser_.names = {"first.xml"};
+    h_->chooser.names = {"first.xml"};
     press("cmdGuardarBASE");
-    QCOMPARE(chooser_.lastTitle, std::string("Guardar una BASE de GALOPEX en XML"));
-    QCOMPARE(chooser_.lastProposed, std::string("Sin guardar.xml"));
+    QCOMPARE(h_->chooser.lastTitle, std::string("Guardar una BASE de GALOPEX en XML"));
+    QCOMPARE(h_->chooser.lastProposed, std::string("Sin guardar.xml"));
     QCOMPARE(widget<QLineEdit>("txtFicheroBASE")->text(), QStringLiteral("first.xml"));
-    QVERIFY(state_->baseSaved);
+    QVERIFY(h_->state.baseSaved);
 
     press("imgINICarreras");
     widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(0);
     widget<QComboBox>("cboColumnaGanadora_4")->setCurrentIndex(0);
-    chooser_.names = {"first.xml"};
+    h_->chooser.names = {"first.xml"};
     press("cmdAbrirBASE");
-    QCOMPARE(chooser_.lastTitle, std::string("Abrir una BASE de GALOPEX en XML"));
-    QCOMPARE(chooser_.lastFilter, 2);
-    QVERIFY(boxes_.shown.empty());
+    QCOMPARE(h_->chooser.lastTitle, std::string("Abrir una BASE de GALOPEX en XML"));
+    QCOMPARE(h_->chooser.lastFilter, 2);
+    QVERIFY(h_->boxes.shown.empty());
     QCOMPARE(text("lblApuestasPartido_2"), QStringLiteral("3"));
     QCOMPARE(text("lblApuIniciales"), QString::number(2 * 2 * 3 * 2 * 2 * 3));
     QCOMPARE(widget<QLabel>("lblPartido3_16")->palette().color(QPalette::Window),
@@ -676,53 +633,54 @@ void MainWindowTest::saveLoadAndSaveAgainGiveTheSameTree() {
     QCOMPARE(widget<QLineEdit>("txtPorcentaje")->text(), QStringLiteral("87"));
     QVERIFY(!widget<QCheckBox>("chkActivarCiclos")->isChecked());
     QCOMPARE(widget<QComboBox>("cboColumnaGanadora_4")->currentIndex(), 11);
-    QCOMPARE(state_->winningColumn[5], uint8_t{12});
+    QCOMPARE(h_->state.winningColumn[5], uint8_t{12});
 
-    chooser_.names = {"second.xml"};
+    h_->chooser.names = {"second.xml"};
     press("cmdGuardarBASE");
-    QCOMPARE(chooser_.lastProposed, std::string("first.xml"));
-    const std::string first = test::fileBytes(files_.filePath("first.xml").toStdString());
-    const std::string second = test::fileBytes(files_.filePath("second.xml").toStdString());
+    QCOMPARE(h_->chooser.lastProposed, std::string("first.xml"));
+    const std::string first = test::fileBytes(h_->filePath("first.xml"));
+    const std::string second = test::fileBytes(h_->filePath("second.xml"));
     QVERIFY(first.find("PRONOSTICO") != std::string::npos);
     QCOMPARE(withoutStamp(second), withoutStamp(first));
 
     // A cancelled dialog changes nothing.
-    const int calls = chooser_.calls;
+    const int calls = h_->chooser.calls;
     press("cmdGuardarBASE");
-    QCOMPARE(chooser_.calls, calls + 1);
+    QCOMPARE(h_->chooser.calls, calls + 1);
     QCOMPARE(widget<QLineEdit>("txtFicheroBASE")->text(), QStringLiteral("second.xml"));
 }
 
 void MainWindowTest::loadReportAndSaveFailureAreShown() {
-    writeFile(files_.filePath("broken.xml").toStdString(), "<XML><BASE>");
-    chooser_.names = {"broken.xml"};
+    h_->writeFile("broken.xml", "<XML><BASE>");
+    h_->chooser.names = {"broken.xml"};
     press("cmdAbrirBASE");
-    QCOMPARE(boxes_.lastKind(), std::string("error"));
-    QVERIFY(boxes_.last().rfind("ERRORES detectados al cargar la BASE:\r\n\r\nFICHERO : ", 0) == 0);
+    QCOMPARE(h_->boxes.lastKind(), std::string("error"));
+    QVERIFY(h_->boxes.last().rfind("ERRORES detectados al cargar la BASE:\r\n\r\nFICHERO : ", 0) ==
+            0);
     QCOMPARE(widget<QLineEdit>("txtFicheroBASE")->text(), QStringLiteral("broken.xml"));
 
     clickCell(1, 1);
-    chooser_.folder = files_.filePath("no/such/folder").toStdString();
-    chooser_.names = {"lost.xml"};
+    h_->chooser.folder = h_->filePath("no/such/folder");
+    h_->chooser.names = {"lost.xml"};
     press("cmdGuardarBASE");
-    QCOMPARE(boxes_.last(), std::string("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO"));
+    QCOMPARE(h_->boxes.last(), std::string("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO"));
     QCOMPARE(widget<QLineEdit>("txtFicheroBASE")->text(), QStringLiteral("broken.xml"));
-    QVERIFY(!state_->baseSaved);
+    QVERIFY(!h_->state.baseSaved);
 }
 
 void MainWindowTest::buttonsCheckTheFinalList() {
     for (const char* button : {"cmdGarantias", "cmdEscrutar", "cmdImprimir", "cmdAnalisis"}) {
         press(button);
-        QCOMPARE(boxes_.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
+        QCOMPARE(h_->boxes.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
     }
     markTwoBets();
     for (const char* button : {"cmdGarantias", "cmdEscrutar", "cmdImprimir", "cmdAnalisis"}) {
         press(button);
-        QCOMPARE(boxes_.last(), std::string("ERROR: No hay apuestas generadas."));
-        QCOMPARE(boxes_.lastKind(), std::string("error"));
+        QCOMPARE(h_->boxes.last(), std::string("ERROR: No hay apuestas generadas."));
+        QCOMPARE(h_->boxes.lastKind(), std::string("error"));
     }
     calculateAndWait();
-    QCOMPARE(state_->finalCount, 0);
+    QCOMPARE(h_->state.finalCount, 0);
     const struct {
         const char* button;
         const char* window;
@@ -731,23 +689,23 @@ void MainWindowTest::buttonsCheckTheFinalList() {
                   {"cmdImprimir", "frmImprimir"},
                   {"cmdAnalisis", "frmAnalisis"}};
     for (const auto& o : opened) {
-        state_->finalCount = 0;
-        boxes_.shown.clear();
+        h_->state.finalCount = 0;
+        h_->boxes.shown.clear();
         QString shown;
         int32_t finalCountThere = -1;
         QTimer::singleShot(0, this, [&] {
             QWidget* window = QApplication::activeModalWidget();
             if (window == nullptr) return;
             shown = window->objectName();
-            finalCountThere = state_->finalCount;
+            finalCountThere = h_->state.finalCount;
             window->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
         });
         press(o.button);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(state_->finalCount, 2);
+        QCOMPARE(h_->state.finalCount, 2);
         QCOMPARE(shown, QString::fromLatin1(o.window));
         QCOMPARE(finalCountThere, 2);
-        QVERIFY(boxes_.shown.empty());
+        QVERIFY(h_->boxes.shown.empty());
     }
 }
 
@@ -768,62 +726,65 @@ void MainWindowTest::scrutinyTakesAndGivesBackTheWinningColumn() {
     QCOMPARE(category, QStringLiteral("5"));
     QCOMPARE(widget<QComboBox>("cboColumnaGanadora_0")->currentText(), QStringLiteral("7"));
     QCOMPARE(widget<QComboBox>("cboColumnaGanadora_5")->currentText(), QStringLiteral("3"));
-    QCOMPARE(window_->session().winningColumnLists[1], 6);
+    QCOMPARE(h_->window->session().winningColumnLists[1], 6);
 }
 
 void MainWindowTest::exportButtonsWriteTheBets() {
     press("cmdGuardarReduccion");
-    QCOMPARE(boxes_.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
+    QCOMPARE(h_->boxes.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
     markTwoBets();
     press("cmdVerenBlocdeNotas");
-    QCOMPARE(boxes_.last(), std::string("ERROR: No hay apuestas generadas"));
-    QCOMPARE(chooser_.calls, 0);
+    QCOMPARE(h_->boxes.last(), std::string("ERROR: No hay apuestas generadas"));
+    QCOMPARE(h_->chooser.calls, 0);
 
     calculateAndWait();
-    chooser_.names = {"bets.txt"};
+    h_->chooser.names = {"bets.txt"};
     pressAndWait("cmdGuardarReduccion");
-    QCOMPARE(test::fileBytes(files_.filePath("bets.txt").toStdString()),
+    QCOMPARE(test::fileBytes(h_->filePath("bets.txt")),
              std::string("010101010102\r\n010101010103\r\n"));
     pressAndWait("cmdVerenBlocdeNotas");
-    QCOMPARE(opener_.opened.size(), size_t{1});
-    QCOMPARE(opener_.opened[0], reportPath("APUESTAS"));
-    QCOMPARE(test::fileBytes(opener_.opened[0]), std::string("010101010102\r\n010101010103\r\n"));
-    QCOMPARE(boxes_.shown.size(), size_t{2});
+    QCOMPARE(h_->opener.opened.size(), size_t{1});
+    QCOMPARE(h_->opener.opened[0], reportPath("APUESTAS"));
+    QCOMPARE(test::fileBytes(h_->opener.opened[0]),
+             std::string("010101010102\r\n010101010103\r\n"));
+    QCOMPARE(h_->boxes.shown.size(), size_t{2});
 
     // Written, but no viewer opened it: the user is told where the file is, not of an error.
-    opener_.succeeds = false;
+    h_->opener.succeeds = false;
     pressAndWait("cmdVerenBlocdeNotas");
-    QCOMPARE(boxes_.lastKind(), std::string("warning"));
-    QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("APUESTAS") +
-                                "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
-                                "a mano.");
+    QCOMPARE(h_->boxes.lastKind(), std::string("warning"));
+    QCOMPARE(h_->boxes.last(),
+             "AVISO : El fichero se ha generado en:\r\n" + reportPath("APUESTAS") +
+                 "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
+                 "a mano.");
     QCOMPARE(test::fileBytes(reportPath("APUESTAS")),
              std::string("010101010102\r\n010101010103\r\n"));
     press("cmdVerResumen");
-    QCOMPARE(boxes_.last(), "AVISO : El fichero se ha generado en:\r\n" + reportPath("RESUMEN") +
-                                "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
-                                "a mano.");
+    QCOMPARE(h_->boxes.last(),
+             "AVISO : El fichero se ha generado en:\r\n" + reportPath("RESUMEN") +
+                 "\r\npero ningún visor de textos ha podido abrirlo. Puede abrirlo "
+                 "a mano.");
 }
 
 void MainWindowTest::summaryIsWrittenAndOpened() {
     markColumns(1, 1);
     press("cmdVerResumen");
-    QCOMPARE(opener_.opened.size(), size_t{1});
-    QCOMPARE(opener_.opened[0], reportPath("RESUMEN"));
-    const std::string summary = test::fileBytes(opener_.opened[0]);
+    QCOMPARE(h_->opener.opened.size(), size_t{1});
+    QCOMPARE(h_->opener.opened[0], reportPath("RESUMEN"));
+    const std::string summary = test::fileBytes(h_->opener.opened[0]);
     QVERIFY(summary.rfind("RESUMEN\r\n", 0) == 0);
     QVERIFY(summary.find("Nombre combinaci\xf3n : Sin guardar.xml\r\n") != std::string::npos);
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
 }
 
 void MainWindowTest::ownSystemsAsksAndResets() {
     markTwoBets();
     calculateAndWait();
-    state_->conditions.filterActive[kRatingsSwitch] = 1;
+    h_->state.conditions.filterActive[kRatingsSwitch] = 1;
     press("cmdSistemasPropios");
-    QCOMPARE(boxes_.lastKind(), std::string("question"));
+    QCOMPARE(h_->boxes.lastKind(), std::string("question"));
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("1"));
-    QCOMPARE(state_->conditions.filterActive[kRatingsSwitch], 1);
+    QCOMPARE(h_->state.conditions.filterActive[kRatingsSwitch], 1);
 
     // The window opens after the reset; closing it leaves no final list behind.
     QString opened;
@@ -835,33 +796,33 @@ void MainWindowTest::ownSystemsAsksAndResets() {
             dialog->findChild<QAbstractButton*>(QStringLiteral("cmdVolver"))->click();
         }
     };
-    boxes_.answers = {true};
+    h_->boxes.answers = {true};
     QTimer::singleShot(200, closeOwnSystems);
     press("cmdSistemasPropios");
     QCOMPARE(opened, QStringLiteral("frmSistemasPropios"));
     QVERIFY(resetFirst);
-    QVERIFY(state_->finalBets.empty());
-    QCOMPARE(state_->finalCount, 0);
+    QVERIFY(h_->state.finalBets.empty());
+    QCOMPARE(h_->state.finalCount, 0);
     QCOMPARE(text("lblApuestasReduccion"), QStringLiteral("0"));
     press("cmdImprimir");
-    QCOMPARE(boxes_.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
+    QCOMPARE(h_->boxes.last(), std::string("ERROR: Apuestas TOTALES igual a 0."));
     QCOMPARE(text("lblApuestasPartido_0"), QStringLiteral("0"));
     QCOMPARE(text("lblApuCondicionadas"), QStringLiteral("0"));
     QCOMPARE(text("lblCiclos"), QStringLiteral("0"));
     QVERIFY(widget<QLineEdit>("txtFicheroBASE")->text().isEmpty());
-    QCOMPARE(state_->conditions.filterActive[kRatingsSwitch], 0);
+    QCOMPARE(h_->state.conditions.filterActive[kRatingsSwitch], 0);
 
     // Nothing conditioned: no question.
-    const size_t before = boxes_.shown.size();
+    const size_t before = h_->boxes.shown.size();
     opened.clear();
     QTimer::singleShot(200, closeOwnSystems);
     press("cmdSistemasPropios");
     QCOMPARE(opened, QStringLiteral("frmSistemasPropios"));
-    QCOMPARE(boxes_.shown.size(), before);
+    QCOMPARE(h_->boxes.shown.size(), before);
 }
 
 void MainWindowTest::filtersAndTwinsButtons() {
-    QVERIFY(state_->baseSaved);
+    QVERIFY(h_->state.baseSaved);
     QString opened;
     auto noteAndClose = [&opened](QDialog* dialog) {
         opened = dialog->objectName();
@@ -870,27 +831,27 @@ void MainWindowTest::filtersAndTwinsButtons() {
     onNextDialog<QDialog>(noteAndClose);
     press("cmdFiltros");
     QCOMPARE(opened, QStringLiteral("frmFiltros"));
-    QVERIFY(boxes_.shown.empty());
-    QVERIFY(!state_->baseSaved);
-    QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
+    QVERIFY(h_->boxes.shown.empty());
+    QVERIFY(!h_->state.baseSaved);
+    QCOMPARE(h_->state.conditions.filterActive[kTwinsSwitch], 0);
     onNextDialog<QDialog>(noteAndClose);
     press("cmdSeleccionarGemelas");
     QCOMPARE(opened, QStringLiteral("frmFiltroGemelas"));
-    QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 1);
+    QCOMPARE(h_->state.conditions.filterActive[kTwinsSwitch], 1);
 }
 
 void MainWindowTest::helpAboutAndCredits() {
     press("cmdAyuda");
     if (manualPath().empty()) {
-        QCOMPARE(boxes_.last(),
+        QCOMPARE(h_->boxes.last(),
                  std::string("ERROR: FICHERO DE AYUDA(ayudaGalopex.pdf) NO ENCONTRADO O ERRONEO"));
-        QVERIFY(opener_.opened.empty());
+        QVERIFY(h_->opener.opened.empty());
     } else {
-        QCOMPARE(opener_.opened.back(), manualPath());
+        QCOMPARE(h_->opener.opened.back(), manualPath());
     }
     press("imgAcercade");
-    QCOMPARE(boxes_.lastKind(), std::string("information"));
-    QCOMPARE(boxes_.last(), aboutText());
+    QCOMPARE(h_->boxes.lastKind(), std::string("information"));
+    QCOMPARE(h_->boxes.last(), aboutText());
 
     auto* twins = widget("cmdSeleccionarGemelas");
     int dialogs = 0;
@@ -907,7 +868,7 @@ void MainWindowTest::helpAboutAndCredits() {
     QTest::mousePress(twins, Qt::RightButton);
     QTest::mouseRelease(twins, Qt::RightButton);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(state_->conditions.filterActive[kTwinsSwitch], 0);
+    QCOMPARE(h_->state.conditions.filterActive[kTwinsSwitch], 0);
 }
 
 QTEST_MAIN(MainWindowTest)

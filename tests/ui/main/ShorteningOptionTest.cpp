@@ -1,31 +1,17 @@
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
-#include "ControlLookup.h"
-#include "FakeDocumentOpener.h"
-#include "FakeFileChooser.h"
-#include "FakeMessageBoxes.h"
-#include "QuietSizeHints.h"
+#include "MainWindowHarness.h"
 #include "TestFiles.h"
-#include "core/AppState.h"
-#include "ui/main/MainWindow.h"
 
 using namespace galopex;
-using galopex::test::FakeDocumentOpener;
-using galopex::test::FakeFileChooser;
-using galopex::test::FakeMessageBoxes;
 
 namespace {
 
-constexpr int kRunTimeout = 60000;
+constexpr int kRunTimeout = test::MainWindowHarness::kRunTimeout;
 
 }  // namespace
 
@@ -35,7 +21,6 @@ class ShorteningOptionTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void theOptionIsBoundSavedAndLoaded();
@@ -45,10 +30,10 @@ class ShorteningOptionTest : public QObject {
   private:
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        return test::findControl<T>(window_.get(), name);
+        return h_->widget<T>(name);
     }
-    QString text(const QString& name) const { return widget<QLabel>(name)->text(); }
-    void press(const QString& name) { widget<QAbstractButton>(name)->click(); }
+    QString text(const QString& name) const { return h_->text(name); }
+    void press(const QString& name) { h_->press(name); }
     void setSeconds(const char* seconds) {
         QLineEdit* box = widget<QLineEdit>("txtSegundosOptimizar");
         box->clear();
@@ -58,52 +43,23 @@ class ShorteningOptionTest : public QObject {
     // ends by itself, the same every time.
     void markSmallBase() {
         for (int p = 1; p <= 5; ++p)
-            for (int h = 1; h <= 3; ++h)
-                QTest::mouseClick(
-                    widget<QLabel>(QStringLiteral("lblPartido%1_%2").arg(p).arg(h - 1)),
-                    Qt::LeftButton);
-        QTest::mouseClick(widget<QLabel>(QStringLiteral("lblPartido6_3")), Qt::LeftButton);
+            for (int h = 1; h <= 3; ++h) h_->clickCell(p, h);
+        h_->clickCell(6, 4);
         widget<QComboBox>("cboTipoReduccion")->setCurrentIndex(1);
         press("chkActivarCiclos");
     }
-    void calculateAndWait() {
-        press(QStringLiteral("cmdReducir"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    }
-    int shown() const { return window_->session().reductionShown; }
+    void calculateAndWait() { QVERIFY(h_->pressAndWait(QStringLiteral("cmdReducir"))); }
+    int shown() const { return h_->window->session().reductionShown; }
 
-    QTemporaryDir dataHome_;
-    QTemporaryDir files_;
-    std::unique_ptr<AppState> state_;
-    FakeMessageBoxes boxes_;
-    FakeFileChooser chooser_;
-    FakeDocumentOpener opener_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<test::MainWindowHarness> h_;
 };
 
-void ShorteningOptionTest::initTestCase() {
-    quietSizeHints();
-    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-    QVERIFY(files_.isValid());
-}
-
 void ShorteningOptionTest::init() {
-    boxes_ = FakeMessageBoxes();
-    chooser_ = FakeFileChooser();
-    chooser_.folder = files_.path().toStdString();
-    state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_, boxes_, chooser_, opener_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    h_ = std::make_unique<test::MainWindowHarness>();
 }
 
 void ShorteningOptionTest::cleanup() {
-    if (window_->calculating()) {
-        press(QStringLiteral("cmdDetener"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), kRunTimeout);
-    }
-    window_.reset();
-    state_.reset();
+    h_.reset();
 }
 
 void ShorteningOptionTest::theOptionIsBoundSavedAndLoaded() {
@@ -113,30 +69,30 @@ void ShorteningOptionTest::theOptionIsBoundSavedAndLoaded() {
     QCOMPARE(widget<QLineEdit>("txtSegundosOptimizar")->text(), QStringLiteral("60"));
     QVERIFY(!widget("txtSegundosOptimizar")->isEnabled());
     press("chkOptimizar");
-    QVERIFY(window_->session().options.optimize);
+    QVERIFY(h_->window->session().options.optimize);
     QVERIFY(widget("txtSegundosOptimizar")->isEnabled());
     // Digits only, as the other boxes of the panel.
     setSeconds("1a5");
-    QCOMPARE(window_->session().options.optimizeSecondsText, std::string("15"));
+    QCOMPARE(h_->window->session().options.optimizeSecondsText, std::string("15"));
 
-    chooser_.names = {"optimized.xml"};
+    h_->chooser.names = {"optimized.xml"};
     press("cmdGuardarBASE");
-    QVERIFY(boxes_.shown.empty());
-    QVERIFY(test::fileBytes(files_.filePath("optimized.xml").toStdString())
+    QVERIFY(h_->boxes.shown.empty());
+    QVERIFY(test::fileBytes(h_->filePath("optimized.xml"))
                 .find("<Optimizar valor=\"1\" segundos=\"15\"") != std::string::npos);
 
     // A base written before the option existed loads with it off.
-    std::string older = test::fileBytes(files_.filePath("optimized.xml").toStdString());
+    std::string older = test::fileBytes(h_->filePath("optimized.xml"));
     older.erase(older.find("<Optimizar"),
                 older.find("/>", older.find("<Optimizar")) + 2 - older.find("<Optimizar"));
-    std::ofstream(files_.filePath("older.xml").toStdString(), std::ios::binary) << older;
-    chooser_.names = {"older.xml"};
+    h_->writeFile("older.xml", older);
+    h_->chooser.names = {"older.xml"};
     press("cmdAbrirBASE");
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
     QVERIFY(!widget<QCheckBox>("chkOptimizar")->isChecked());
-    QVERIFY(!window_->session().options.optimize);
+    QVERIFY(!h_->window->session().options.optimize);
 
-    chooser_.names = {"optimized.xml"};
+    h_->chooser.names = {"optimized.xml"};
     press("cmdAbrirBASE");
     QVERIFY(widget<QCheckBox>("chkOptimizar")->isChecked());
     QCOMPARE(widget<QLineEdit>("txtSegundosOptimizar")->text(), QStringLiteral("15"));
@@ -152,7 +108,7 @@ void ShorteningOptionTest::aShortenedRunGivesNoLongerAList() {
     setSeconds("1");
     calculateAndWait();
     const int shortened = shown();
-    QVERIFY(boxes_.shown.empty());
+    QVERIFY(h_->boxes.shown.empty());
     QVERIFY(shortened > 0);
     QVERIFY2(shortened <= plain, qPrintable(QStringLiteral("%1 > %2").arg(shortened).arg(plain)));
     QCOMPARE(text("lblApuestasReduccion"), QString::number(shortened));
@@ -176,10 +132,10 @@ void ShorteningOptionTest::detenerEndsTheShortening() {
     // The one cycle is over: the shortening is under way.
     QTRY_VERIFY_WITH_TIMEOUT(text("lblCiclos") == QStringLiteral("1"), kRunTimeout);
     QTest::qWait(300);
-    QVERIFY(window_->calculating());
+    QVERIFY(h_->window->calculating());
     press("cmdDetener");
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->calculating(), 10000);
-    const int kept = window_->session().reductionShown;
+    QTRY_VERIFY_WITH_TIMEOUT(!h_->window->calculating(), 10000);
+    const int kept = h_->window->session().reductionShown;
     QVERIFY(kept > 0 && kept <= plain);
     QCOMPARE(text("lblApuestasReduccion"), QString::number(kept));
 }

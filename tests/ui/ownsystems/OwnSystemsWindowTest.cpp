@@ -76,7 +76,7 @@ class OwnSystemsWindowTest : public QObject {
     QTemporaryDir dataHome_;
     QTemporaryDir files_;
     std::unique_ptr<AppState> state_;
-    std::unique_ptr<Session> model_;
+    std::unique_ptr<Session> session_;
     FakeMessageBoxes boxes_;
     FakeFileChooser chooser_;
     FakeDocumentOpener opener_;
@@ -92,8 +92,8 @@ void OwnSystemsWindowTest::init() {
     chooser_ = FakeFileChooser();
     opener_ = FakeDocumentOpener();
     state_ = std::make_unique<AppState>();
-    model_ = std::make_unique<Session>(*state_);
-    window_ = std::make_unique<OwnSystemsWindow>(*model_, boxes_, chooser_, opener_);
+    session_ = std::make_unique<Session>(*state_);
+    window_ = std::make_unique<OwnSystemsWindow>(*session_, boxes_, chooser_, opener_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

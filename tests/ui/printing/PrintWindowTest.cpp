@@ -74,7 +74,7 @@ class PrintWindowTest : public QObject {
             for (int p = 1; p <= 6; ++p) state_->finalBets.at(k, p) = uint8_t(bet[p - 1]);
         }
         state_->finalCount = coupons;
-        window_ = std::make_unique<PrintWindow>(*model_, boxes_, chooser_);
+        window_ = std::make_unique<PrintWindow>(*session_, boxes_, chooser_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -118,7 +118,7 @@ class PrintWindowTest : public QObject {
     QTemporaryDir dataHome_;
     QTemporaryDir files_;
     std::unique_ptr<AppState> state_;
-    std::unique_ptr<Session> model_;
+    std::unique_ptr<Session> session_;
     FakeMessageBoxes boxes_;
     FakeFileChooser chooser_;
     std::unique_ptr<PrintWindow> window_;
@@ -138,8 +138,8 @@ void PrintWindowTest::init() {
     state_ = std::make_unique<AppState>();
     state_->reverseTop = -150;
     state_->reverseLeft = 300;
-    model_ = std::make_unique<Session>(*state_);
-    model_->baseFileName = "  Mi base.xml ";
+    session_ = std::make_unique<Session>(*state_);
+    session_->baseFileName = "  Mi base.xml ";
     open(25);
 }
 
@@ -173,8 +173,8 @@ void PrintWindowTest::loadShowsTheCombinationAndItsSettings() {
     QCOMPARE(widget("cmdImprimirBoletoSiguiente")->toolTip(),
              QStringLiteral("Imprime el siguiente boleto"));
     // The base source decides the name: a base from a file shows the bet file's name.
-    model_->baseSource = 1;
-    model_->asciiFileName = "apuestas.txt ";
+    session_->baseSource = 1;
+    session_->asciiFileName = "apuestas.txt ";
     open(1);
     QCOMPARE(widget<QLineEdit>("txtNombreQuinielaBase")->text(), QStringLiteral("apuestas.txt"));
     QCOMPARE(widget<QLabel>("lblPrecio")->toolTip(),
@@ -329,8 +329,8 @@ void PrintWindowTest::cupsQueuePrintsEachCouponAndTheSummary() {
     const QString summary = QStringLiteral("GALOPEX_resumen");
     test::clearQueueFiles(queue, coupons);
     test::clearQueueFiles(queue, summary);
-    for (int p = 1; p <= 6; ++p) model_->grid.mark(p, p);
-    model_->grid.mark(1, 9);
+    for (int p = 1; p <= 6; ++p) session_->grid.mark(p, p);
+    session_->grid.mark(1, 9);
     choosePrinter(test::kPdfQueue);
     printInterval(3, 4);
     QVERIFY(boxes_.shown.empty());
@@ -355,8 +355,8 @@ void PrintWindowTest::cupsQueuePrintsEachCouponAndTheSummary() {
 }
 
 void PrintWindowTest::summaryGoesToItsOwnPdfFile() {
-    for (int p = 1; p <= 6; ++p) model_->grid.mark(p, p);
-    model_->grid.mark(1, 9);
+    for (int p = 1; p <= 6; ++p) session_->grid.mark(p, p);
+    session_->grid.mark(1, 9);
     choosePrinter(QStringLiteral("Archivo PDF"));
     chooser_.names = {"summary.pdf"};
     press("cmdImprimirResumen");
@@ -429,7 +429,7 @@ void PrintWindowTest::printShowsTheCouponItPrintsAndStops() {
 }
 
 void PrintWindowTest::baseIsNamedByItsFileName() {
-    model_->baseFileName = "/home/usuario/quinielas/Mi base.xml";
+    session_->baseFileName = "/home/usuario/quinielas/Mi base.xml";
     open(2);
     QCOMPARE(widget<QLineEdit>("txtNombreQuinielaBase")->text(), QStringLiteral("Mi base.xml"));
     printToPdf(QStringLiteral("named.pdf"), 1, 1);
