@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -90,6 +91,27 @@ class BetsWriter {
         return !(step && stopped());
     }
 
+    // Where the next bets go while add() would have nothing to check, and how many: room in
+    // the list, within the limit, and none of them the one that reports progress.
+    struct PlainRun {
+        uint8_t* rows;
+        int32_t room;
+    };
+    PlainRun plainRun() {
+        const int64_t room = std::min<int64_t>(list_.capacity(), maxBets_) - next_ + 1;
+        const int32_t toStep = (kProgressStep - next_ % kProgressStep) % kProgressStep;
+        return {list_.row(next_),
+                static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(room, toStep)))};
+    }
+    // Takes the first `taken` rows of the last plainRun(), written by the caller.
+    void tookPlain(int32_t taken, bool replaced) {
+        const uint8_t* row = list_.row(next_);
+        for (int32_t k = 0; k < taken; ++k, row += kPositions)
+            for (int p = 1; p <= kPositions; ++p) ++occurrences_[row[p - 1]][p];
+        next_ += taken;
+        replaced_ = replaced_ || replaced;
+    }
+
     // Asks the progress; once stopped, stays stopped.
     bool stopped() {
         stopped_ = stopped_ || progress_.stopRequested();
@@ -133,6 +155,8 @@ class LineSplitter {
     // Returns false once the bets take no more lines.
     bool feed(const char* p, const char* end) {
         while (p < end) {
+            if (!skipping_ && headLength_ == 0) p = takeWholeLines(p, end);
+            if (p == end) break;
             if (skipping_) {
                 p = findLineEnd(p, end);
                 if (p == end) break;
@@ -164,6 +188,83 @@ class LineSplitter {
     }
 
   private:
+    // Nearly every line of a bet file is twelve digits and CR LF or LF: from a line's start,
+    // such lines are taken here in a row, with no copy and no per-character state. Returns
+    // where the first other line, or the end of what may be taken without a check, starts.
+    const char* takeWholeLines(const char* p, const char* end) {
+        constexpr int kLongest = kBetChars + 2;
+        const BetsWriter::PlainRun run = bets_.plainRun();
+        uint8_t* row = run.rows;
+        int32_t taken = 0;
+        bool replaced = false;
+        for (; taken < run.room && end - p >= kLongest; ++taken, row += kPositions) {
+            int length = kBetChars + 1;
+            if (p[kBetChars] == '\r' && p[kBetChars + 1] == '\n')
+                length = kLongest;
+            else if (p[kBetChars] != '\n')
+                break;
+            if (!plainBet(p, row, replaced)) break;
+            p += length;
+        }
+        bets_.tookPlain(taken, replaced);
+        linesEnded_ += taken;
+        // A line taken here ended with LF.
+        if (taken > 0) afterCr_ = false;
+        return p;
+    }
+
+    // The bet of twelve digits at `head` into `bet`, a value outside 1..20 as horse 1; false,
+    // with nothing written, when a character is not a digit. The characters are taken eight
+    // and four at a time.
+    static bool plainBet(const char* head, uint8_t* bet, bool& replaced) {
+        uint64_t first = 0;  // fields 1..4
+        uint32_t last = 0;   // fields 5 and 6
+        std::memcpy(&first, head, sizeof first);
+        std::memcpy(&last, head + sizeof first, sizeof last);
+        if (!allDigits(first) || !allDigits(uint64_t{last} | (kZeros << 32))) return false;
+        const uint64_t high = fieldValues(first - kZeros);
+        const uint64_t low = fieldValues(last - static_cast<uint32_t>(kZeros));
+        // The first six bytes of the word are the six values, in order.
+        static_assert(std::endian::native == std::endian::little);
+        const uint64_t packed = packLanes(high) | packLanes(low) << 32;
+        std::memcpy(bet, &packed, kPositions);
+        if (!allHorses(high, ~uint64_t{0}) || !allHorses(low, 0xFFFFFFFF)) {
+            for (int p = 0; p < kPositions; ++p) {
+                if (bet[p] >= 1 && bet[p] <= kHorses) continue;
+                bet[p] = 1;
+                replaced = true;
+            }
+        }
+        return true;
+    }
+
+    // Each 16-bit lane of `values` (0..99) within `lanes` is a horse, 1..20.
+    static bool allHorses(uint64_t values, uint64_t lanes) {
+        constexpr uint64_t kSigns = 0x8000800080008000;
+        constexpr uint64_t kFromOne = kSigns - 0x0001000100010001;        // sign set from 1
+        constexpr uint64_t kFromTwentyOne = kSigns - 0x0015001500150015;  // sign set from 21
+        const uint64_t horses = (values + kFromOne) & ~(values + kFromTwentyOne) & kSigns;
+        return horses == (kSigns & lanes);
+    }
+    // The low byte of each 16-bit lane, packed into the low half, in order.
+    static uint64_t packLanes(uint64_t lanes) {
+        lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFF;
+        return (lanes | lanes >> 16) & 0xFFFFFFFF;
+    }
+
+    static constexpr uint64_t kZeros = 0x3030303030303030;  // eight '0'
+    // Every byte one of '0'..'9': high half 3, and still 3 once 6 is added.
+    static bool allDigits(uint64_t chars) {
+        constexpr uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
+        constexpr uint64_t kSixes = 0x0606060606060606;
+        return (chars & kHighHalves) == kZeros && ((chars + kSixes) & kHighHalves) == kZeros;
+    }
+    // Digit bytes, tens before units, to the value of each pair in its 16 bits.
+    static uint64_t fieldValues(uint64_t digits) {
+        constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FF;
+        return (digits & kEvenBytes) * 10 + ((digits >> 8) & kEvenBytes);
+    }
+
     bool takeBet(const char* head) {
         skipping_ = true;
         return bets_.add(head, linesEnded_ + 1);
