@@ -6,6 +6,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -146,6 +147,33 @@ class BetsWriter {
     bool stopped_ = false;
 };
 
+// What a field of two characters holds, looked up by the two bytes as one number (the first
+// character in the low byte): the horse; horse 1 with kReplaced for two digits outside 1..20;
+// kNotDigits when either character is not a digit.
+constexpr uint8_t kReplaced = 0x40;
+constexpr uint8_t kNotDigits = 0x80;
+constexpr uint64_t kValueInEvery = 0x1F1F1F1F1F1F;
+constexpr uint64_t kReplacedInEvery = 0x404040404040;
+constexpr uint64_t kNotDigitsInEvery = 0x808080808080;
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::array<uint8_t, 65536> fieldEntries() {
+    std::array<uint8_t, 65536> entries{};
+    for (unsigned field = 0; field < entries.size(); ++field) {
+        const unsigned tens = (field & 0xFF) - '0';
+        const unsigned units = (field >> 8) - '0';
+        const unsigned value = tens * 10 + units;
+        if (tens > 9 || units > 9)
+            entries[field] = kNotDigits;
+        else if (value < 1 || value > kHorses)
+            entries[field] = kReplaced | 1;
+        else
+            entries[field] = static_cast<uint8_t>(value);
+    }
+    return entries;
+}
+constexpr std::array<uint8_t, 65536> kFieldEntries = fieldEntries();
+
 // Cuts the bytes of the file into lines, across block seams. A line ends at CR LF, LF or CR;
 // only its first 12 characters matter and shorter lines are skipped.
 class LineSplitter {
@@ -214,55 +242,19 @@ class LineSplitter {
     }
 
     // The bet of twelve digits at `head` into `bet`, a value outside 1..20 as horse 1; false,
-    // with nothing written, when a character is not a digit. The characters are taken eight
-    // and four at a time.
+    // with nothing written, when a character is not a digit. Each field is looked up whole.
     static bool plainBet(const char* head, uint8_t* bet, bool& replaced) {
-        uint64_t first = 0;  // fields 1..4
-        uint32_t last = 0;   // fields 5 and 6
-        std::memcpy(&first, head, sizeof first);
-        std::memcpy(&last, head + sizeof first, sizeof last);
-        if (!allDigits(first) || !allDigits(uint64_t{last} | (kZeros << 32))) return false;
-        const uint64_t high = fieldValues(first - kZeros);
-        const uint64_t low = fieldValues(last - static_cast<uint32_t>(kZeros));
-        // The first six bytes of the word are the six values, in order.
-        static_assert(std::endian::native == std::endian::little);
-        const uint64_t packed = packLanes(high) | packLanes(low) << 32;
-        std::memcpy(bet, &packed, kPositions);
-        if (!allHorses(high, ~uint64_t{0}) || !allHorses(low, 0xFFFFFFFF)) {
-            for (int p = 0; p < kPositions; ++p) {
-                if (bet[p] >= 1 && bet[p] <= kHorses) continue;
-                bet[p] = 1;
-                replaced = true;
-            }
+        uint64_t entries = 0;
+        for (int p = 0; p < kPositions; ++p) {
+            uint16_t field = 0;
+            std::memcpy(&field, head + 2 * p, sizeof field);
+            entries |= uint64_t{kFieldEntries[field]} << (8 * p);
         }
+        if ((entries & kNotDigitsInEvery) != 0) return false;
+        replaced |= (entries & kReplacedInEvery) != 0;
+        const uint64_t values = entries & kValueInEvery;
+        std::memcpy(bet, &values, kPositions);
         return true;
-    }
-
-    // Each 16-bit lane of `values` (0..99) within `lanes` is a horse, 1..20.
-    static bool allHorses(uint64_t values, uint64_t lanes) {
-        constexpr uint64_t kSigns = 0x8000800080008000;
-        constexpr uint64_t kFromOne = kSigns - 0x0001000100010001;        // sign set from 1
-        constexpr uint64_t kFromTwentyOne = kSigns - 0x0015001500150015;  // sign set from 21
-        const uint64_t horses = (values + kFromOne) & ~(values + kFromTwentyOne) & kSigns;
-        return horses == (kSigns & lanes);
-    }
-    // The low byte of each 16-bit lane, packed into the low half, in order.
-    static uint64_t packLanes(uint64_t lanes) {
-        lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFF;
-        return (lanes | lanes >> 16) & 0xFFFFFFFF;
-    }
-
-    static constexpr uint64_t kZeros = 0x3030303030303030;  // eight '0'
-    // Every byte one of '0'..'9': high half 3, and still 3 once 6 is added.
-    static bool allDigits(uint64_t chars) {
-        constexpr uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
-        constexpr uint64_t kSixes = 0x0606060606060606;
-        return (chars & kHighHalves) == kZeros && ((chars + kSixes) & kHighHalves) == kZeros;
-    }
-    // Digit bytes, tens before units, to the value of each pair in its 16 bits.
-    static uint64_t fieldValues(uint64_t digits) {
-        constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FF;
-        return (digits & kEvenBytes) * 10 + ((digits >> 8) & kEvenBytes);
     }
 
     bool takeBet(const char* head) {
@@ -296,8 +288,8 @@ int64_t AsciiBetFile::length() const {
 }
 
 // Returns the bytes read into `block`, 0 at the end of the file.
-size_t AsciiBetFile::read(std::vector<char>& block) {
-    size_t n = std::fread(block.data(), 1, block.size(), file_);
+size_t AsciiBetFile::read(char* block, size_t size) {
+    size_t n = std::fread(block, 1, size, file_);
     if (n == 0 && std::ferror(file_)) throw AsciiReadFailure(systemError());
     return n;
 }
@@ -311,15 +303,16 @@ AsciiBetsRead AsciiBetFile::readBets(BetList& bets, HorseOccurrences& occurrence
     BetsWriter writer(bets, occurrences, fileLength, settings.maxBets, progress, notifier);
     LineSplitter lines(writer);
     // Notepad starts a UTF-8 file with a byte order mark; the bets after it are plain ASCII.
-    std::vector<char> block(kByteOrderMark.size());
-    size_t start = read(block);
-    if (std::string_view(block.data(), start) != kByteOrderMark)
-        lines.feed(block.data(), block.data() + start);
-    block.resize(settings.blockBytes);
+    std::array<char, kByteOrderMark.size()> mark{};
+    const size_t start = read(mark.data(), mark.size());
+    if (std::string_view(mark.data(), start) != kByteOrderMark)
+        lines.feed(mark.data(), mark.data() + start);
+    // Every byte of the block is read into before it is looked at: no fill.
+    const auto block = std::make_unique_for_overwrite<char[]>(settings.blockBytes);
     // Between blocks too: a file of short lines may give no bets to stop at.
     while (!writer.stopped()) {
-        const size_t n = read(block);
-        if (n == 0 || !lines.feed(block.data(), block.data() + n)) break;
+        const size_t n = read(block.get(), settings.blockBytes);
+        if (n == 0 || !lines.feed(block.get(), block.get() + n)) break;
     }
     return {writer.count(), writer.replaced(), writer.wasStopped()};
 }
