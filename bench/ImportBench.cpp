@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,12 +15,19 @@
 #include <thread>
 #include <vector>
 
+#include "checking/AnalysisReport.h"
+#include "checking/ListToCheck.h"
+#include "checking/PairCounts.h"
+#include "checking/PrizeSummary.h"
+#include "checking/PrizesReport.h"
+#include "checking/ScrutinyResult.h"
 #include "core/AppState.h"
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "core/SilentNotifier.h"
 #include "files/bets/AsciiBetImport.h"
 #include "files/bets/BetLines.h"
+#include "files/reports/ReportFile.h"
 
 namespace galopex {
 namespace {
@@ -31,33 +40,38 @@ void fillBet(uint32_t& seed, uint8_t* bet) {
     }
 }
 
-// The largest file the import takes, written once per run into the temp folder.
-class LargestFile {
+// A file of `bets` bet lines, written once per run into the temp folder.
+class BetFile {
   public:
-    LargestFile()
+    BetFile(int32_t bets, const std::string& name)
         : path_((std::filesystem::temp_directory_path() /
-                 ("galopex-bench-" + std::to_string(::getpid()) + ".txt"))
+                 ("galopex-bench-" + std::to_string(::getpid()) + "-" + name + ".txt"))
                     .string()) {
         std::FILE* file = std::fopen(path_.c_str(), "wb");
         uint32_t seed = 1;
         BetList chunk;
         const int32_t rows = 1 << 20;
         chunk.allocate(rows);
-        for (int32_t written = 0; written < kMaxImportedBets; written += rows) {
-            for (int32_t k = 1; k <= rows; ++k) fillBet(seed, chunk.row(k));
-            std::string text = betLinesText(chunk, rows);
+        for (int32_t written = 0; written < bets; written += rows) {
+            const int32_t now = std::min(rows, bets - written);
+            for (int32_t k = 1; k <= now; ++k) fillBet(seed, chunk.row(k));
+            std::string text = betLinesText(chunk, now);
             std::fwrite(text.data(), 1, text.size(), file);
         }
         std::fclose(file);
     }
-    ~LargestFile() { std::filesystem::remove(path_); }
+    ~BetFile() { std::filesystem::remove(path_); }
+    BetFile(const BetFile&) = delete;
+    BetFile& operator=(const BetFile&) = delete;
     const std::string& path() const { return path_; }
 
   private:
     std::string path_;
 };
 
-const LargestFile* largestFile = nullptr;
+// The largest file the import takes, and the five million bets of a scrutiny or an analysis.
+const BetFile* largestFile = nullptr;
+const BetFile* fiveMillionFile = nullptr;
 
 void importLargestFile(benchmark::State& run) {
     AppState state;
@@ -110,32 +124,108 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The import beside the plain reader, side by side in each iteration; the best of each kept.
+// CPU seconds of the whole process: the reading is one thread, and on a machine shared with
+// other work the wall time says little.
+double cpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Timing {
+    double wall = 1e9;
+    double cpu = 1e9;
+    void keepBest(const std::function<void()>& work) {
+        const double cpuStart = cpuSeconds();
+        wall = std::min(wall, secondsOf(work));
+        cpu = std::min(cpu, cpuSeconds() - cpuStart);
+    }
+};
+
+// A whole path beside the plain reader of the same file, side by side in each iteration; the
+// best of each kept, in wall and CPU time. `work` returns the bets it read.
+void besidePlainReader(benchmark::State& run, const BetFile& file,
+                       const std::function<int32_t()>& work) {
+    Timing whole, plain;
+    int64_t rows = 0;
+    for (auto _ : run) {
+        int32_t read = 0;
+        plain.keepBest([&] { rows = readPlainly(file.path()); });
+        const double before = whole.wall;
+        whole.keepBest([&] { read = work(); });
+        if (rows != read)
+            run.SkipWithError(
+                ("not the same bets: " + std::to_string(rows) + " and " + std::to_string(read))
+                    .c_str());
+        run.SetIterationTime(std::min(before, whole.wall));
+    }
+    run.counters["bets"] = static_cast<double>(rows);
+    run.counters["best_s"] = whole.wall;
+    run.counters["plain_best_s"] = plain.wall;
+    run.counters["x_plain"] = whole.wall / plain.wall;
+    run.counters["cpu_s"] = whole.cpu;
+    run.counters["plain_cpu_s"] = plain.cpu;
+    run.counters["x_plain_cpu"] = whole.cpu / plain.cpu;
+}
+
 void importBesidePlainReader(benchmark::State& run) {
     AppState state;
     Session session(state);
     Progress progress;
     SilentNotifier notifier;
-    double best = 1e9, bestPlain = 1e9;
-    for (auto _ : run) {
-        int64_t rows = 0;
-        bestPlain =
-            std::min(bestPlain, secondsOf([&] { rows = readPlainly(largestFile->path()); }));
-        const double whole = secondsOf([&] {
-            importAsciiBets(session, largestFile->path(), "bench.txt", progress, notifier);
-        });
-        if (rows != state.importedCount)
-            run.SkipWithError(("not the same bets: " + std::to_string(rows) + " and " +
-                               std::to_string(state.importedCount))
-                                  .c_str());
-        best = std::min(best, whole);
-        run.SetIterationTime(whole);
-    }
-    run.counters["best_s"] = best;
-    run.counters["plain_best_s"] = bestPlain;
-    run.counters["x_plain"] = best / bestPlain;
+    besidePlainReader(run, *largestFile, [&] {
+        importAsciiBets(session, largestFile->path(), "bench.txt", progress, notifier);
+        return state.importedCount;
+    });
 }
 BENCHMARK(importBesidePlainReader)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A report written where the bench writes its files, replaced by each iteration.
+std::string reportIn(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            ("galopex-bench-" + std::to_string(::getpid()) + "-" + name + ".txt"))
+        .string();
+}
+
+// What `galopex-cli scrutiny` does with a file: the import, the categories, the summary and
+// the prizes report.
+void scrutinyBesidePlainReader(benchmark::State& run) {
+    const std::string report = reportIn("premios");
+    besidePlainReader(run, *fiveMillionFile, [&] {
+        AppState state;
+        Session session(state);
+        Progress progress;
+        SilentNotifier notifier;
+        const int32_t count =
+            importListToCheck(session, fiveMillionFile->path(), progress, notifier);
+        state.winningColumn = {0, 1, 2, 3, 4, 5, 6};
+        ScrutinyResult result = scrutinise(state.finalBets, count, state.winningColumn);
+        benchmark::DoNotOptimize(prizeSummaryLines(result.betCount(), result.counts));
+        writeReport(report, prizesReportText(result), notifier);
+        return result.betCount();
+    });
+    std::filesystem::remove(report);
+}
+BENCHMARK(scrutinyBesidePlainReader)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// What `galopex-cli analysis` does with a file: the import, the pairs, the table and its report.
+void analysisBesidePlainReader(benchmark::State& run) {
+    const std::string report = reportIn("analisis");
+    besidePlainReader(run, *fiveMillionFile, [&] {
+        AppState state;
+        Session session(state);
+        Progress progress;
+        SilentNotifier notifier;
+        const int32_t count =
+            importListToCheck(session, fiveMillionFile->path(), progress, notifier);
+        benchmark::DoNotOptimize(PairCounts(state.finalBets, count).lines());
+        AnalysisTable table(PositionCounts(state.finalBets, count), ",");
+        writeReport(report, analysisReportText(table), notifier);
+        return table.counts().betCount();
+    });
+    std::filesystem::remove(report);
+}
+BENCHMARK(analysisBesidePlainReader)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The same file through a FIFO: a pipe has no length, so the list grows as lines come.
 void importLargestPipe(benchmark::State& run) {
@@ -180,8 +270,10 @@ BENCHMARK(writeMillionLines)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    galopex::LargestFile file;
-    galopex::largestFile = &file;
+    galopex::BetFile largest(galopex::kMaxImportedBets, "largest");
+    galopex::BetFile fiveMillion(5000000, "five-million");
+    galopex::largestFile = &largest;
+    galopex::fiveMillionFile = &fiveMillion;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -32,14 +32,24 @@ struct RgbColour {
     bool operator==(const RgbColour&) const = default;
 };
 
-// `bet` holds six horse numbers in position order.
-PrizeCategory classifyBet(const uint8_t* bet, const WinningColumn& column);
+// `bet` holds six horse numbers in position order. Inline: a scrutiny calls it once a bet.
+inline PrizeCategory classifyBet(const uint8_t* bet, const WinningColumn& column) {
+    int hits = 0;
+    for (int p = 1; p <= kRace5Winner; ++p) hits += bet[p - 1] == column[p] ? 1 : 0;
+    // The colocado counts only on top of 4 or 5 hits.
+    const bool colocado = bet[kColocado - 1] == column[kColocado];
+    if (hits == 5 && colocado) return PrizeCategory::FivePlusColocado;
+    if (hits == 4 && colocado) return PrizeCategory::FourPlusColocado;
+    return static_cast<PrizeCategory>(hits);
+}
 
 // "5+C", "5", "4+C", "4", "3", "2", "1" or "0".
 std::string_view prizeCategoryLabel(PrizeCategory category);
 
 // Categories of 4 hits or more win a prize.
-bool isPrize(PrizeCategory category);
+inline bool isPrize(PrizeCategory category) {
+    return static_cast<int>(category) >= static_cast<int>(PrizeCategory::Four);
+}
 
 // The colour of a row of that category in the scrutiny grid.
 RgbColour prizeCategoryColour(PrizeCategory category);

@@ -7,10 +7,12 @@ namespace galopex {
 ScrutinyResult scrutinise(const BetList& list, int32_t count, const WinningColumn& column) {
     int32_t bets = listedBets(list, count);
     ScrutinyResult result;
-    result.categories.assign(static_cast<size_t>(bets) + 1, PrizeCategory::Hits0);
+    // A fresh block comes zeroed, entry 0 included: each category is written once.
+    result.categories.resize(static_cast<size_t>(bets) + 1);
+    PrizeCategory* categories = result.categories.data();
     for (int32_t k = 1; k <= bets; ++k) {
-        PrizeCategory category = classifyBet(list.row(k), column);
-        result.categories[static_cast<size_t>(k)] = category;
+        const PrizeCategory category = classifyBet(list.row(k), column);
+        categories[k] = category;
         ++result.counts[static_cast<size_t>(category)];
     }
     return result;

@@ -5,12 +5,14 @@
 
 #include "checking/PrizeCategory.h"
 #include "core/BetList.h"
+#include "core/LargeBlockAllocator.h"
 
 namespace galopex {
 
 // The categories of the bets under scrutiny and the number of bets per category.
 struct ScrutinyResult {
-    std::vector<PrizeCategory> categories;  // bets 1..betCount(); entry 0 unused
+    // Bets 1..betCount(); entry 0 unused. A large list: millions of bets are scrutinised.
+    std::vector<PrizeCategory, LargeBlockAllocator<PrizeCategory>> categories;
     PrizeCounts counts{};
 
     int32_t betCount() const { return static_cast<int32_t>(categories.size()) - 1; }

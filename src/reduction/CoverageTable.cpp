@@ -18,7 +18,13 @@ bool CoverageTable::build(Progress& progress) {
 
 void CoverageTable::startCycle() {
     if (radius_ == 0) return;
-    covered_.assign(static_cast<size_t>(shape_.total()), 0);
+    if (conditioned_.empty()) {
+        conditioned_.assign(static_cast<size_t>((shape_.total() + 63) >> 6), 0);
+        for (int64_t a = 0; a < shape_.total(); ++a)
+            if (conditioned(a))
+                conditioned_[static_cast<size_t>(a >> 6)] |= uint64_t{1} << (a & 63);
+    }
+    uncovered_ = conditioned_;
 }
 
 void CoverageTable::markCovered(const uint8_t* bet) {
@@ -35,10 +41,7 @@ void CoverageTable::coverAround(const uint8_t* picked) {
     }
     // Each bet of the ball comes with its horse indices: its own ball is walked by strides.
     ball_.walkBets(picked, [this](int64_t t, const uint8_t* bet) {
-        uint8_t& flag = covered_[static_cast<size_t>(t)];
-        if (flag || !conditioned(t)) return;
-        flag = 1;
-        markCovered(bet);
+        if (takeUncovered(t)) markCovered(bet);
     });
 }
 

@@ -35,13 +35,24 @@ class CoverageTable {
     // Takes one from the count of every cell within the radius of `bet` (horse indices).
     void markCovered(const uint8_t* bet);
 
+    // Takes the bet at `address` off the ones left to cover; false when it was not there.
+    bool takeUncovered(int64_t address) {
+        uint64_t& word = uncovered_[static_cast<size_t>(address >> 6)];
+        const uint64_t bit = uint64_t{1} << (address & 63);
+        if ((word & bit) == 0) return false;
+        word &= ~bit;
+        return true;
+    }
+
     AppState& state_;
     const DevelopmentShape& shape_;
     int radius_;
     BallWalk ball_;
-    // One flag per development address: covered in this cycle. Exactly the bets that some
-    // pick of the cycle lies within the radius of.
-    std::vector<uint8_t> covered_;
+    // One bit per development address: a conditioned bet. Made once, at the first cycle.
+    std::vector<uint64_t> conditioned_;
+    // One bit per development address: a conditioned bet that no pick of the cycle lies within
+    // the radius of yet. Bits, so that the test of a bet seldom leaves the cache.
+    std::vector<uint64_t> uncovered_;
 };
 
 }  // namespace galopex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/ReductionOptions.h"
@@ -21,29 +22,40 @@ struct Pick {
 // One greedy pick over the candidates in scan order: the candidate of largest remaining
 // coverage, resuming from P while the previous maximum is still available. With a threshold,
 // the first candidate (from P) whose coverage reaches it is taken instead.
+// Coverage only falls while a step lives (one cycle), so each block of scan positions keeps a
+// bound above its values, lowered whenever the block is scanned whole: a block whose bound does
+// not exceed the best value so far holds nothing the scan could take, and is passed over.
 class PickStep {
   public:
     // rowAddress[b]: the coverage cell of candidate row b; scanOrder[1..count] are rows.
     PickStep(const std::vector<int32_t>& scanOrder, const std::vector<int32_t>& rowAddress,
-             const std::vector<int32_t>& cover, int32_t count, ScanMode mode)
-        : scanOrder_(scanOrder),
-          rowAddress_(rowAddress),
-          cover_(cover),
-          count_(count),
-          upward_(mode == ScanMode::Low) {}
+             const std::vector<int32_t>& cover, int32_t count, ScanMode mode);
 
-    Pick pick(ScanPosition& at, const int64_t* threshold) const;
+    Pick pick(ScanPosition& at, const int64_t* threshold);
 
   private:
+    static constexpr int kBlockShift = 4;  // 16 scan positions a block
+
+    // Scans from `i` to the end of its block or of the candidates. Returns true with the pick
+    // in `at`, `best` and `remembered` once one is taken; else `i` is past the block.
+    bool scanBlock(int32_t& i, ScanPosition& at, const int64_t* threshold, int64_t& best,
+                   int32_t& remembered);
+    // Scans from `i` to the end of the candidates, passing over the blocks whose bound does
+    // not exceed `best` or `passOver`. Returns true with the pick taken.
+    bool scanPass(int32_t i, ScanPosition& at, const int64_t* threshold, int64_t& best,
+                  int32_t& remembered, int64_t passOver);
+
     int64_t valueAt(int32_t i) const {
-        return cover_[static_cast<size_t>(rowAddress_[static_cast<size_t>(scanOrder_[i])])];
+        return cover_[static_cast<size_t>(scanAddress_[static_cast<size_t>(i)])];
     }
 
     const std::vector<int32_t>& scanOrder_;
-    const std::vector<int32_t>& rowAddress_;
     const std::vector<int32_t>& cover_;
+    // The coverage cell of each scan position, looked up once for the step's many scans.
+    std::vector<int32_t> scanAddress_;
     int32_t count_;
     bool upward_;
+    std::vector<int32_t> bound_;  // by block of scan positions (position >> kBlockShift)
 };
 
 }  // namespace galopex

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "reduction/PickStep.h"
 
 namespace galopex {
@@ -21,6 +24,8 @@ struct Candidates {
     std::vector<int32_t> cover, order;
     std::vector<int32_t> address;
 };
+
+const int64_t kThirty = 30;
 
 TEST(PickStep, TakesTheTargetAtOnceOrTheFirstLargestAfterARescan) {
     Candidates c({2, 5, 3, 5, 1});
@@ -75,6 +80,41 @@ TEST(PickStep, AnEmptyTailLowersTheMaximumBelowZero) {
     EXPECT_EQ(got.row, 1);
     EXPECT_EQ(got.value, 0);
     EXPECT_EQ(at.p, 2);
+}
+
+// A step lives through a whole cycle while coverage falls under it: each of its picks is the
+// pick of a step made afresh on the same coverage, with or without a threshold, either way.
+TEST(PickStep, KeptThroughFallingCoveragePicksAsAFreshStep) {
+    std::mt19937 rng(7);
+    for (ScanMode mode : {ScanMode::Low, ScanMode::High}) {
+        for (const int64_t* threshold : {static_cast<const int64_t*>(nullptr), &kThirty}) {
+            std::vector<int32_t> values(300);
+            for (int32_t& v : values) v = std::uniform_int_distribution<int32_t>(0, 55)(rng);
+            Candidates c(values);
+            // Rows in a shuffled scan order, each with a cell of its own.
+            std::shuffle(c.order.begin() + 1, c.order.end(), rng);
+            const int32_t count = static_cast<int32_t>(values.size());
+            PickStep kept(c.order, c.address, c.cover, count, mode);
+            ScanPosition at{mode == ScanMode::Low ? 1 : count, 55};
+            for (int pick = 0; pick < 200; ++pick) {
+                ScanPosition freshAt = at;
+                PickStep fresh(c.order, c.address, c.cover, count, mode);
+                const Pick expected = fresh.pick(freshAt, threshold);
+                const Pick got = kept.pick(at, threshold);
+                ASSERT_EQ(got.row, expected.row) << pick;
+                ASSERT_EQ(got.value, expected.value) << pick;
+                ASSERT_EQ(at.p, freshAt.p) << pick;
+                ASSERT_EQ(at.target, freshAt.target) << pick;
+                // The pick and some rows near it in the cell order lose coverage.
+                c.cover[static_cast<size_t>(got.row)] = 0;
+                for (int k = 0; k < 12; ++k) {
+                    int32_t& v = c.cover[static_cast<size_t>(
+                        std::uniform_int_distribution<int32_t>(1, count)(rng))];
+                    v = std::max(0, v - std::uniform_int_distribution<int32_t>(1, 9)(rng));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -90,6 +92,27 @@ class BetsWriter {
         return !(step && stopped());
     }
 
+    // Where the next bets go while add() would have nothing to check, and how many: room in
+    // the list, within the limit, and none of them the one that reports progress.
+    struct PlainRun {
+        uint8_t* rows;
+        int32_t room;
+    };
+    PlainRun plainRun() {
+        const int64_t room = std::min<int64_t>(list_.capacity(), maxBets_) - next_ + 1;
+        const int32_t toStep = (kProgressStep - next_ % kProgressStep) % kProgressStep;
+        return {list_.row(next_),
+                static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(room, toStep)))};
+    }
+    // Takes the first `taken` rows of the last plainRun(), written by the caller.
+    void tookPlain(int32_t taken, bool replaced) {
+        const uint8_t* row = list_.row(next_);
+        for (int32_t k = 0; k < taken; ++k, row += kPositions)
+            for (int p = 1; p <= kPositions; ++p) ++occurrences_[row[p - 1]][p];
+        next_ += taken;
+        replaced_ = replaced_ || replaced;
+    }
+
     // Asks the progress; once stopped, stays stopped.
     bool stopped() {
         stopped_ = stopped_ || progress_.stopRequested();
@@ -124,6 +147,33 @@ class BetsWriter {
     bool stopped_ = false;
 };
 
+// What a field of two characters holds, looked up by the two bytes as one number (the first
+// character in the low byte): the horse; horse 1 with kReplaced for two digits outside 1..20;
+// kNotDigits when either character is not a digit.
+constexpr uint8_t kReplaced = 0x40;
+constexpr uint8_t kNotDigits = 0x80;
+constexpr uint64_t kValueInEvery = 0x1F1F1F1F1F1F;
+constexpr uint64_t kReplacedInEvery = 0x404040404040;
+constexpr uint64_t kNotDigitsInEvery = 0x808080808080;
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::array<uint8_t, 65536> fieldEntries() {
+    std::array<uint8_t, 65536> entries{};
+    for (unsigned field = 0; field < entries.size(); ++field) {
+        const unsigned tens = (field & 0xFF) - '0';
+        const unsigned units = (field >> 8) - '0';
+        const unsigned value = tens * 10 + units;
+        if (tens > 9 || units > 9)
+            entries[field] = kNotDigits;
+        else if (value < 1 || value > kHorses)
+            entries[field] = kReplaced | 1;
+        else
+            entries[field] = static_cast<uint8_t>(value);
+    }
+    return entries;
+}
+constexpr std::array<uint8_t, 65536> kFieldEntries = fieldEntries();
+
 // Cuts the bytes of the file into lines, across block seams. A line ends at CR LF, LF or CR;
 // only its first 12 characters matter and shorter lines are skipped.
 class LineSplitter {
@@ -133,6 +183,8 @@ class LineSplitter {
     // Returns false once the bets take no more lines.
     bool feed(const char* p, const char* end) {
         while (p < end) {
+            if (!skipping_ && headLength_ == 0) p = takeWholeLines(p, end);
+            if (p == end) break;
             if (skipping_) {
                 p = findLineEnd(p, end);
                 if (p == end) break;
@@ -164,6 +216,47 @@ class LineSplitter {
     }
 
   private:
+    // Nearly every line of a bet file is twelve digits and CR LF or LF: from a line's start,
+    // such lines are taken here in a row, with no copy and no per-character state. Returns
+    // where the first other line, or the end of what may be taken without a check, starts.
+    const char* takeWholeLines(const char* p, const char* end) {
+        constexpr int kLongest = kBetChars + 2;
+        const BetsWriter::PlainRun run = bets_.plainRun();
+        uint8_t* row = run.rows;
+        int32_t taken = 0;
+        bool replaced = false;
+        for (; taken < run.room && end - p >= kLongest; ++taken, row += kPositions) {
+            int length = kBetChars + 1;
+            if (p[kBetChars] == '\r' && p[kBetChars + 1] == '\n')
+                length = kLongest;
+            else if (p[kBetChars] != '\n')
+                break;
+            if (!plainBet(p, row, replaced)) break;
+            p += length;
+        }
+        bets_.tookPlain(taken, replaced);
+        linesEnded_ += taken;
+        // A line taken here ended with LF.
+        if (taken > 0) afterCr_ = false;
+        return p;
+    }
+
+    // The bet of twelve digits at `head` into `bet`, a value outside 1..20 as horse 1; false,
+    // with nothing written, when a character is not a digit. Each field is looked up whole.
+    static bool plainBet(const char* head, uint8_t* bet, bool& replaced) {
+        uint64_t entries = 0;
+        for (int p = 0; p < kPositions; ++p) {
+            uint16_t field = 0;
+            std::memcpy(&field, head + 2 * p, sizeof field);
+            entries |= uint64_t{kFieldEntries[field]} << (8 * p);
+        }
+        if ((entries & kNotDigitsInEvery) != 0) return false;
+        replaced |= (entries & kReplacedInEvery) != 0;
+        const uint64_t values = entries & kValueInEvery;
+        std::memcpy(bet, &values, kPositions);
+        return true;
+    }
+
     bool takeBet(const char* head) {
         skipping_ = true;
         return bets_.add(head, linesEnded_ + 1);
@@ -195,8 +288,8 @@ int64_t AsciiBetFile::length() const {
 }
 
 // Returns the bytes read into `block`, 0 at the end of the file.
-size_t AsciiBetFile::read(std::vector<char>& block) {
-    size_t n = std::fread(block.data(), 1, block.size(), file_);
+size_t AsciiBetFile::read(char* block, size_t size) {
+    size_t n = std::fread(block, 1, size, file_);
     if (n == 0 && std::ferror(file_)) throw AsciiReadFailure(systemError());
     return n;
 }
@@ -210,15 +303,16 @@ AsciiBetsRead AsciiBetFile::readBets(BetList& bets, HorseOccurrences& occurrence
     BetsWriter writer(bets, occurrences, fileLength, settings.maxBets, progress, notifier);
     LineSplitter lines(writer);
     // Notepad starts a UTF-8 file with a byte order mark; the bets after it are plain ASCII.
-    std::vector<char> block(kByteOrderMark.size());
-    size_t start = read(block);
-    if (std::string_view(block.data(), start) != kByteOrderMark)
-        lines.feed(block.data(), block.data() + start);
-    block.resize(settings.blockBytes);
+    std::array<char, kByteOrderMark.size()> mark{};
+    const size_t start = read(mark.data(), mark.size());
+    if (std::string_view(mark.data(), start) != kByteOrderMark)
+        lines.feed(mark.data(), mark.data() + start);
+    // Every byte of the block is read into before it is looked at: no fill.
+    const auto block = std::make_unique_for_overwrite<char[]>(settings.blockBytes);
     // Between blocks too: a file of short lines may give no bets to stop at.
     while (!writer.stopped()) {
-        const size_t n = read(block);
-        if (n == 0 || !lines.feed(block.data(), block.data() + n)) break;
+        const size_t n = read(block.get(), settings.blockBytes);
+        if (n == 0 || !lines.feed(block.get(), block.get() + n)) break;
     }
     return {writer.count(), writer.replaced(), writer.wasStopped()};
 }

@@ -72,7 +72,7 @@ class AsciiBetFile {
 
   private:
     int64_t length() const;
-    size_t read(std::vector<char>& block);
+    size_t read(char* block, size_t size);
 
     std::FILE* file_;
 };
