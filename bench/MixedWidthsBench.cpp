@@ -3,9 +3,9 @@
 // processor seconds per search, and the lower bound it proves. Prints a table; nothing is
 // asserted.
 //
-//   MixedWidthsBench [seconds] [threads] [filter]
+//   MixedWidthsBench [seconds] [threads] [filter] [radius]
 // seconds: processor seconds per search (default 60); threads: searches at once (default 1);
-// filter: run only the cases whose name contains it.
+// filter: run only the cases whose name contains it; radius: only that radius (default 1 and 2).
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +156,8 @@ void BM_MixedWidths(benchmark::State& st) {
     if (const char* env = std::getenv("GALOPEX_MIX_SECONDS")) seconds = std::atof(env);
     if (const char* env = std::getenv("GALOPEX_MIX_THREADS")) threads = std::atoi(env);
     const char* filter = std::getenv("GALOPEX_MIX_FILTER");
+    const int onlyRadius =
+        std::getenv("GALOPEX_MIX_RADIUS") ? std::atoi(std::getenv("GALOPEX_MIX_RADIUS")) : 0;
     const std::vector<Case> cases = {
         {"widths 4.5.5.3.5.4, one group",
          [](AppState& s) {
@@ -180,7 +182,8 @@ void BM_MixedWidths(benchmark::State& st) {
         std::printf("processor seconds per search: %.0f, searches at once: %d\n", seconds, threads);
         for (int radius : {1, 2})
             for (const Case& c : cases)
-                if (filter == nullptr || std::string(c.name).find(filter) != std::string::npos)
+                if ((onlyRadius == 0 || radius == onlyRadius) &&
+                    (filter == nullptr || std::string(c.name).find(filter) != std::string::npos))
                     runCase(c, radius, seconds, threads);
     }
 }
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
         setenv("GALOPEX_MIX_SECONDS", argv[1], 1);
         if (argc > 2) setenv("GALOPEX_MIX_THREADS", argv[2], 1);
         if (argc > 3) setenv("GALOPEX_MIX_FILTER", argv[3], 1);
+        if (argc > 4) setenv("GALOPEX_MIX_RADIUS", argv[4], 1);
         argc = 1;
     }
     benchmark::Initialize(&argc, argv);
