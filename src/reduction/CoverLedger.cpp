@@ -10,10 +10,10 @@ CoverLedger::CoverLedger(const Neighbourhood& near, std::span<const uint16_t> pa
       balls_(balls != nullptr && balls->built() ? balls : nullptr),
       cells_(static_cast<size_t>(near.cells()), 0),
       coverSum_(static_cast<size_t>(near.cells()), 0),
-      stirred_(static_cast<size_t>(near.cells()), 1),
       elements_(std::move(elements)) {
     for (uint32_t a : elements_)
         if (passFlags[static_cast<size_t>(a) + 1] == 0) cells_[a] = kConditioned;
+    if (balls_ != nullptr) stirred_.assign(cells_.size(), 1);
     if (balls_ != nullptr && balls_->averageSize() >= kTrackedBall) gains_.assign(cells_.size(), 0);
     clear();
 }
@@ -103,7 +103,7 @@ void CoverLedger::remove(uint32_t address) {
     });
     for (uint32_t x : nowSole) loss_[static_cast<size_t>(slotOf(coverSum_[x]))] += weight(x);
     for (uint32_t x : nowOpen) stirAround(x, static_cast<int32_t>(weight(x)));
-    stirred_[address] = 0;
+    if (!stirred_.empty()) stirred_[address] = 0;
 }
 
 int64_t CoverLedger::summedGain(uint32_t address) const {

@@ -43,7 +43,9 @@ class CoverLedger {
     bool conditioned(uint32_t address) const { return cells_[address] & kConditioned; }
     // Whether a bet may come back: false from the moment it leaves the list until a bet
     // within its radius is covered or uncovered anew, so that a swap is not undone at once.
-    bool stirred(uint32_t address) const { return stirred_[address] != 0; }
+    // Kept only with the conditioned balls: on developments too large for them the extra walks
+    // cost more steps than they save.
+    bool stirred(uint32_t address) const { return stirred_.empty() || stirred_[address] != 0; }
     bool listed(uint32_t address) const { return cells_[address] & kListed; }
     uint32_t count(uint32_t address) const { return cells_[address] & kCountMask; }
     size_t cells() const { return cells_.size(); }
@@ -108,7 +110,7 @@ class CoverLedger {
                 gains_[c] += delta;
                 stirred_[c] = 1;
             });
-        else
+        else if (!stirred_.empty())
             walkBall(element, [&](uint32_t c) { stirred_[c] = 1; });
     }
     // Adds `delta` to the gain of every cell near `element`.
@@ -124,7 +126,7 @@ class CoverLedger {
     // bet itself when the cover count is 1.
     std::vector<uint32_t> coverSum_;
     std::vector<int32_t> gains_;    // by address, when kept up to date
-    std::vector<uint8_t> stirred_;  // by address
+    std::vector<uint8_t> stirred_;  // by address, with the conditioned balls only
     std::vector<uint32_t> elements_;
     std::vector<uint32_t> addresses_;  // listed bets, ascending
     std::vector<int64_t> loss_;

@@ -58,6 +58,7 @@ TEST(CoverLedger, BooksFromTheConditionedBallsMatchTheWalkedOnes) {
                 kept.remove(a);
                 walked.remove(a);
                 EXPECT_FALSE(kept.stirred(a));
+                EXPECT_TRUE(walked.stirred(a));
             } else {
                 kept.add(a, step);
                 walked.add(a, step);
