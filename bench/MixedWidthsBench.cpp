@@ -120,6 +120,12 @@ struct Case {
 void runCase(const Case& c, int radius, double seconds, int threads) {
     AppState state;
     c.fill(state);
+    if (state.conditionedCount < 1) {
+        // The examples are found through this file's path as the compiler saw it, which may be
+        // relative to the build folder.
+        std::printf("%-34s r%d: no conditioned bets (run from the build folder)\n", c.name, radius);
+        return;
+    }
     const double greedySeconds = std::max(2.0, seconds / 10);
     const int32_t vesta = greedy(state, radius, Reductor::Vesta, greedySeconds);
     BetList vestaList = state.finalBets;
