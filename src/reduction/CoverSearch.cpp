@@ -73,7 +73,6 @@ void CoverSearch::prune() {
 
 void CoverSearch::run(Progress& progress, int64_t maxSteps, int32_t floor) {
     record(&progress);
-    // Long enough for the weights to reshape the list, short against a whole run.
     // Long: a restart forgets the weights, which carry most of what the search has learnt.
     const int64_t patience = std::max<int64_t>(5000000, 1000 * static_cast<int64_t>(bestSize()));
     while (maxSteps == 0 || steps_ < maxSteps) {
