@@ -3,9 +3,9 @@
 // processor seconds per search, and the lower bound it proves. Prints a table; nothing is
 // asserted.
 //
-//   MixedWidthsBench [seconds] [threads] [filter]
+//   MixedWidthsBench [seconds] [threads] [filter] [radius]
 // seconds: processor seconds per search (default 60); threads: searches at once (default 1);
-// filter: run only the cases whose name contains it.
+// filter: run only the cases whose name contains it; radius: only that radius (default 1 and 2).
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +120,12 @@ struct Case {
 void runCase(const Case& c, int radius, double seconds, int threads) {
     AppState state;
     c.fill(state);
+    if (state.conditionedCount < 1) {
+        // The examples are found through this file's path as the compiler saw it, which may be
+        // relative to the build folder.
+        std::printf("%-34s r%d: no conditioned bets (run from the build folder)\n", c.name, radius);
+        return;
+    }
     const double greedySeconds = std::max(2.0, seconds / 10);
     const int32_t vesta = greedy(state, radius, Reductor::Vesta, greedySeconds);
     BetList vestaList = state.finalBets;
@@ -156,6 +162,8 @@ void BM_MixedWidths(benchmark::State& st) {
     if (const char* env = std::getenv("GALOPEX_MIX_SECONDS")) seconds = std::atof(env);
     if (const char* env = std::getenv("GALOPEX_MIX_THREADS")) threads = std::atoi(env);
     const char* filter = std::getenv("GALOPEX_MIX_FILTER");
+    const int onlyRadius =
+        std::getenv("GALOPEX_MIX_RADIUS") ? std::atoi(std::getenv("GALOPEX_MIX_RADIUS")) : 0;
     const std::vector<Case> cases = {
         {"widths 4.5.5.3.5.4, one group",
          [](AppState& s) {
@@ -180,7 +188,8 @@ void BM_MixedWidths(benchmark::State& st) {
         std::printf("processor seconds per search: %.0f, searches at once: %d\n", seconds, threads);
         for (int radius : {1, 2})
             for (const Case& c : cases)
-                if (filter == nullptr || std::string(c.name).find(filter) != std::string::npos)
+                if ((onlyRadius == 0 || radius == onlyRadius) &&
+                    (filter == nullptr || std::string(c.name).find(filter) != std::string::npos))
                     runCase(c, radius, seconds, threads);
     }
 }
@@ -194,6 +203,7 @@ int main(int argc, char** argv) {
         setenv("GALOPEX_MIX_SECONDS", argv[1], 1);
         if (argc > 2) setenv("GALOPEX_MIX_THREADS", argv[2], 1);
         if (argc > 3) setenv("GALOPEX_MIX_FILTER", argv[3], 1);
+        if (argc > 4) setenv("GALOPEX_MIX_RADIUS", argv[4], 1);
         argc = 1;
     }
     benchmark::Initialize(&argc, argv);

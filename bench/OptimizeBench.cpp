@@ -207,9 +207,9 @@ void BM_OptimizeTable(benchmark::State& st) {
         return filter == nullptr || std::string(name).find(filter) != std::string::npos;
     };
     const std::vector<PureCase> pure = {
-        {"2^6 r1", 2, 1, 12, 1},   {"3^6 r1", 3, 1, 73, 1},   {"5^6 r1", 5, 1, 625, 2},
-        {"6^6 r1", 6, 1, 1840, 2}, {"8^6 r1", 8, 1, 8192, 1}, {"10^6 r1", 10, 1, 20000, 1},
-        {"3^6 r2", 3, 2, 17, 1},   {"4^6 r2", 4, 2, 52, 1},
+        {"2^6 r1", 2, 1, 12, 1},      {"3^6 r1", 3, 1, 73, 1},   {"4^6 r1", 4, 1, 256, 1},
+        {"5^6 r1", 5, 1, 625, 2},     {"6^6 r1", 6, 1, 1840, 2}, {"8^6 r1", 8, 1, 8192, 1},
+        {"10^6 r1", 10, 1, 20000, 1}, {"3^6 r2", 3, 2, 17, 1},   {"4^6 r2", 4, 2, 52, 1},
     };
     const std::vector<BaseCase> bases = {
         {"modesta Al 4", "modesta_con_filtros.xml", 1},

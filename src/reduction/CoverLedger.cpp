@@ -5,37 +5,41 @@
 namespace galopex {
 
 CoverLedger::CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
-                         std::vector<uint32_t> elements)
-    : near_(near), cells_(static_cast<size_t>(near.cells()), 0), elements_(std::move(elements)) {
+                         std::vector<uint32_t> elements, const ConditionedBalls* balls)
+    : near_(near),
+      balls_(balls != nullptr && balls->built() ? balls : nullptr),
+      cells_(static_cast<size_t>(near.cells()), 0),
+      coverSum_(static_cast<size_t>(near.cells()), 0),
+      elements_(std::move(elements)) {
     for (uint32_t a : elements_)
         if (passFlags[static_cast<size_t>(a) + 1] == 0) cells_[a] = kConditioned;
+    if (balls_ != nullptr) stirred_.assign(cells_.size(), 1);
+    if (balls_ != nullptr && balls_->averageSize() >= kTrackedBall) gains_.assign(cells_.size(), 0);
     clear();
 }
 
 void CoverLedger::clear() {
-    for (uint32_t a : elements_) cells_[a] = kConditioned | kOpen | (1u << kWeightShift);
+    for (uint32_t a : elements_) {
+        cells_[a] = kConditioned | kOpen | (1u << kWeightShift);
+        coverSum_[a] = 0;
+    }
     open_ = elements_;
     addresses_.clear();
     loss_.clear();
     since_.clear();
     covered_ = 0;
+    std::fill(stirred_.begin(), stirred_.end(), uint8_t{1});
+    if (tracksGains()) recomputeGains();
+}
+
+void CoverLedger::recomputeGains() {
+    for (uint32_t a : elements_) gains_[a] = 0;
+    forEachUncovered([&](uint32_t x, int64_t w) { shiftGains(x, static_cast<int32_t>(w)); });
 }
 
 int32_t CoverLedger::slotOf(uint32_t address) const {
     auto it = std::lower_bound(addresses_.begin(), addresses_.end(), address);
     return static_cast<int32_t>(it - addresses_.begin());
-}
-
-uint32_t CoverLedger::soleCover(uint32_t address) const {
-    uint32_t found = address;
-    bool done = false;
-    walkBall(address, [&](uint32_t x) {
-        if (!done && (cells_[x] & kListed)) {
-            found = x;
-            done = true;
-        }
-    });
-    return found;
 }
 
 void CoverLedger::add(uint32_t address, int64_t step) {
@@ -46,20 +50,26 @@ void CoverLedger::add(uint32_t address, int64_t step) {
     // Counts first, so that a bet now covered twice finds its other cover by the flag.
     std::vector<uint32_t>& secondCover = touched_;
     secondCover.clear();
+    std::vector<uint32_t>& nowCovered = changed_;
+    nowCovered.clear();
     int64_t own = 0;
     walkBall(address, [&](uint32_t x) {
         uint32_t& cell = cells_[x];
         if (!(cell & kConditioned)) return;
         const uint32_t before = cell & kCountMask;
         ++cell;
+        coverSum_[x] += address;
         if (before == 0) {
             ++covered_;
             own += weight(x);
+            nowCovered.push_back(x);
         } else if (before == 1) {
             secondCover.push_back(x);
         }
     });
-    for (uint32_t x : secondCover) loss_[static_cast<size_t>(slotOf(soleCover(x)))] -= weight(x);
+    for (uint32_t x : secondCover)
+        loss_[static_cast<size_t>(slotOf(coverSum_[x] - address))] -= weight(x);
+    for (uint32_t x : nowCovered) stirAround(x, -static_cast<int32_t>(weight(x)));
     cells_[address] |= kListed;
     loss_[static_cast<size_t>(slotOf(address))] += own;
 }
@@ -72,13 +82,17 @@ void CoverLedger::remove(uint32_t address) {
     cells_[address] &= ~kListed;
     std::vector<uint32_t>& nowSole = touched_;
     nowSole.clear();
+    std::vector<uint32_t>& nowOpen = changed_;
+    nowOpen.clear();
     walkBall(address, [&](uint32_t x) {
         uint32_t& cell = cells_[x];
         if (!(cell & kConditioned)) return;
         --cell;
+        coverSum_[x] -= address;
         const uint32_t after = cell & kCountMask;
         if (after == 0) {
             --covered_;
+            nowOpen.push_back(x);
             if (!(cell & kOpen)) {
                 cell |= kOpen;
                 open_.push_back(x);
@@ -87,10 +101,12 @@ void CoverLedger::remove(uint32_t address) {
             nowSole.push_back(x);
         }
     });
-    for (uint32_t x : nowSole) loss_[static_cast<size_t>(slotOf(soleCover(x)))] += weight(x);
+    for (uint32_t x : nowSole) loss_[static_cast<size_t>(slotOf(coverSum_[x]))] += weight(x);
+    for (uint32_t x : nowOpen) stirAround(x, static_cast<int32_t>(weight(x)));
+    if (!stirred_.empty()) stirred_[address] = 0;
 }
 
-int64_t CoverLedger::gain(uint32_t address) const {
+int64_t CoverLedger::summedGain(uint32_t address) const {
     int64_t sum = 0;
     walkBall(address, [&](uint32_t x) {
         const uint32_t cell = cells_[x];
@@ -121,7 +137,10 @@ void CoverLedger::raiseUncoveredWeights() {
         }
         open_[kept++] = x;
         const uint32_t w = weight(x);
-        if (w < kMaxWeight) setWeight(x, w + 1);
+        if (w < kMaxWeight) {
+            setWeight(x, w + 1);
+            if (tracksGains()) shiftGains(x, 1);
+        }
         if (w + 1 >= kMaxWeight) saturated = true;
     }
     open_.resize(kept);
@@ -131,6 +150,7 @@ void CoverLedger::raiseUncoveredWeights() {
 void CoverLedger::halveWeights() {
     for (uint32_t a : elements_) setWeight(a, std::max<uint32_t>(1, weight(a) / 2));
     recomputeLosses();
+    if (tracksGains()) recomputeGains();
 }
 
 void CoverLedger::recomputeLosses() {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "reduction/ConditionedBalls.h"
 #include "reduction/Neighbourhood.h"
 #include "reduction/SplitMix64.h"
 
@@ -15,13 +16,19 @@ namespace galopex {
 // for a conditioned bet, how many listed bets lie within the radius (its cover count) and its
 // weight, plus three flags; the listed bets are kept sorted by address with their loss (the
 // weight that would fall uncovered if the bet left the list) and the step at which they joined.
-// Balls are walked on the fly, so memory stays at one word per cell plus the lists.
+// Balls are walked on the fly, or read from the lists of conditioned balls when they are given.
+// With those lists and balls large enough for it to pay, the gain of every cell (the weight it
+// would cover) is also kept up to date on every change instead of summed when asked for.
 class CoverLedger {
   public:
     // `passFlags` is indexed by ordinal (address + 1), 0 = conditioned; `elements` lists the
-    // addresses of all conditioned bets. The neighbourhood is kept by reference.
+    // addresses of all conditioned bets. The neighbourhood and the balls are kept by reference.
     CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
-                std::vector<uint32_t> elements);
+                std::vector<uint32_t> elements, const ConditionedBalls* balls = nullptr);
+
+    // Balls at least this large (on average) get their gains kept up to date.
+    static constexpr double kTrackedBall = 48;
+    bool tracksGains() const { return !gains_.empty(); }
 
     // The largest cover count a cell can hold; lists whose counts could pass it are refused.
     static constexpr uint32_t kMaxCount = 0x7FFF;
@@ -34,8 +41,14 @@ class CoverLedger {
     void remove(uint32_t address);
 
     bool conditioned(uint32_t address) const { return cells_[address] & kConditioned; }
+    // Whether a bet may come back: false from the moment it leaves the list until a bet
+    // within its radius is covered or uncovered anew, so that a swap is not undone at once.
+    // Kept only with the conditioned balls: on developments too large for them the extra walks
+    // cost more steps than they save.
+    bool stirred(uint32_t address) const { return stirred_.empty() || stirred_[address] != 0; }
     bool listed(uint32_t address) const { return cells_[address] & kListed; }
     uint32_t count(uint32_t address) const { return cells_[address] & kCountMask; }
+    size_t cells() const { return cells_.size(); }
 
     int32_t size() const { return static_cast<int32_t>(addresses_.size()); }
     int64_t covered() const { return covered_; }
@@ -45,7 +58,9 @@ class CoverLedger {
     int64_t since(int32_t slot) const { return since_[static_cast<size_t>(slot)]; }
 
     // Weight of the uncovered conditioned bets that adding `address` would cover.
-    int64_t gain(uint32_t address) const;
+    int64_t gain(uint32_t address) const {
+        return tracksGains() ? gains_[address] : summedGain(address);
+    }
     // A uncovered conditioned bet drawn at random, or -1 when every one is covered.
     int64_t drawUncovered(SplitMix64& random);
     // Adds 1 to the weight of every uncovered conditioned bet.
@@ -59,9 +74,14 @@ class CoverLedger {
             if ((cells_[x] & kCountMask) == 0) visit(x, static_cast<int64_t>(weight(x)));
     }
 
+    // Visits the cells within the radius of a conditioned bet: all of them, or only the
+    // conditioned ones when the balls are given (the rest are never of interest).
     template <typename Visit>
     void walkBall(uint32_t centre, Visit&& visit) const {
-        near_.walk(centre, visit);
+        if (balls_ != nullptr)
+            balls_->walk(centre, visit);
+        else
+            near_.walk(centre, visit);
     }
 
   private:
@@ -79,19 +99,41 @@ class CoverLedger {
         cells_[address] = (cells_[address] & ~(kMaxWeight << kWeightShift)) | (w << kWeightShift);
     }
     int32_t slotOf(uint32_t address) const;
-    // The one listed bet within the radius of a bet whose cover count is 1.
-    uint32_t soleCover(uint32_t address) const;
     void halveWeights();
     void recomputeLosses();
+    int64_t summedGain(uint32_t address) const;
+    // Marks every cell near `element` as stirred, and adds `delta` to its gain when gains are
+    // kept.
+    void stirAround(uint32_t element, int32_t delta) {
+        if (tracksGains())
+            walkBall(element, [&](uint32_t c) {
+                gains_[c] += delta;
+                stirred_[c] = 1;
+            });
+        else if (!stirred_.empty())
+            walkBall(element, [&](uint32_t c) { stirred_[c] = 1; });
+    }
+    // Adds `delta` to the gain of every cell near `element`.
+    void shiftGains(uint32_t element, int32_t delta) {
+        walkBall(element, [&](uint32_t c) { gains_[c] += delta; });
+    }
+    void recomputeGains();
 
     const Neighbourhood& near_;
+    const ConditionedBalls* balls_;
     std::vector<uint32_t> cells_;
+    // By address: the sum of the listed bets within the radius, modulo 2^32; the one listed
+    // bet itself when the cover count is 1.
+    std::vector<uint32_t> coverSum_;
+    std::vector<int32_t> gains_;    // by address, when kept up to date
+    std::vector<uint8_t> stirred_;  // by address, with the conditioned balls only
     std::vector<uint32_t> elements_;
     std::vector<uint32_t> addresses_;  // listed bets, ascending
     std::vector<int64_t> loss_;
     std::vector<int64_t> since_;
     std::vector<uint32_t> open_;     // uncovered conditioned bets (may hold covered ones, lazily)
     std::vector<uint32_t> touched_;  // scratch of add and remove
+    std::vector<uint32_t> changed_;  // scratch of add and remove: bets now covered or uncovered
     int64_t covered_ = 0;
 };
 

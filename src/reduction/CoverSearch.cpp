@@ -7,7 +7,7 @@
 namespace galopex {
 
 CoverSearch::CoverSearch(CoverLedger& ledger, const ShorteningGoal& goal, uint64_t seed)
-    : ledger_(ledger), goal_(goal) {
+    : ledger_(ledger), goal_(goal), left_(ledger.cells(), 0) {
     random_.seed(seed);
 }
 
@@ -73,8 +73,8 @@ void CoverSearch::prune() {
 
 void CoverSearch::run(Progress& progress, int64_t maxSteps, int32_t floor) {
     record(&progress);
-    // Long enough for the weights to reshape the list, short against a whole run.
-    const int64_t patience = std::max<int64_t>(100000, 50 * static_cast<int64_t>(bestSize()));
+    // Long: a restart forgets the weights, which carry most of what the search has learnt.
+    const int64_t patience = std::max<int64_t>(5000000, 1000 * static_cast<int64_t>(bestSize()));
     while (maxSteps == 0 || steps_ < maxSteps) {
         if (goal_.meets(bestCovered_) && bestSize() <= floor) return;
         if (progress.stopRequested()) return;
@@ -98,6 +98,7 @@ void CoverSearch::swap() {
     }
     const uint32_t out = ledger_.addresses()[static_cast<size_t>(sampledCheapestSlot(tabu_))];
     ledger_.remove(out);
+    left_[out] = static_cast<uint32_t>(steps_);
     const int64_t e = ledger_.drawUncovered(random_);
     if (e < 0) return;
     int64_t in = bestAround(static_cast<uint32_t>(e), out);
@@ -137,7 +138,7 @@ void CoverSearch::candidateGains() {
     gains_.assign(n, 0);
     size_t logN = 1;
     while ((size_t{1} << logN) < n) ++logN;
-    if (ledger_.uncoveredAtMost() * logN >= n) {
+    if (ledger_.tracksGains() || ledger_.uncoveredAtMost() * logN >= n) {
         for (size_t i = 0; i < n; ++i) gains_[i] = ledger_.gain(candidates_[i]);
         return;
     }
@@ -160,17 +161,26 @@ int64_t CoverSearch::bestAround(uint32_t centre, int64_t avoid) {
         if (ledger_.conditioned(c) && !ledger_.listed(c) && c != avoid) candidates_.push_back(c);
     });
     candidateGains();
+    // Bets that left the list and saw nothing change around them since are passed over while
+    // any other qualifies.
     int64_t chosen = -1;
     int64_t bestGain = -1;
+    bool chosenStirred = false;
     int64_t ties = 0;
     for (size_t i = 0; i < candidates_.size(); ++i) {
         const int64_t g = gains_[i];
-        if (g > bestGain) {
+        const bool stirred = ledger_.stirred(candidates_[i]);
+        if (chosenStirred && !stirred) continue;
+        const uint32_t c = candidates_[i];
+        if (g > bestGain || (stirred && !chosenStirred)) {
             bestGain = g;
-            chosen = candidates_[i];
+            chosen = c;
+            chosenStirred = stirred;
             ties = 1;
-        } else if (g == bestGain && random_.next() % static_cast<uint64_t>(++ties) == 0) {
-            chosen = candidates_[i];
+        } else if (g == bestGain && (left_[c] < left_[static_cast<uint32_t>(chosen)] ||
+                                     (left_[c] == left_[static_cast<uint32_t>(chosen)] &&
+                                      random_.next() % static_cast<uint64_t>(++ties) == 0))) {
+            chosen = c;
         }
     }
     if (chosen < 0 && avoid >= 0 && ledger_.conditioned(static_cast<uint32_t>(avoid)) &&

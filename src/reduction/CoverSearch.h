@@ -15,10 +15,11 @@ class Progress;
 // Row-weighting local search over the list held in a ledger. While the list meets the goal it
 // drops the bet whose loss is smallest; otherwise it swaps: out goes the cheapest bet (not the
 // one that just came in, ties to the longest listed; on long lists the cheapest of a random
-// sample), in comes the best bet around an uncovered
-// one drawn at random, and every bet still uncovered weighs one more. When the best list stands
-// still for long, the search starts again from it with a few bets swapped. Each step is decided by
-// the ledger and the seeded generator only, so a stop merely cuts the same sequence short.
+// sample), in comes the best bet around an uncovered one drawn at random (passing over bets
+// that nothing has stirred since they left, ties to the one out for longest), and every bet
+// still uncovered weighs one more. When the best list stands still for very long, the search
+// starts again from it with a few bets swapped. Each step is decided by the ledger and the
+// seeded generator only, so a stop merely cuts the same sequence short.
 class CoverSearch {
   public:
     CoverSearch(CoverLedger& ledger, const ShorteningGoal& goal, uint64_t seed);
@@ -53,7 +54,7 @@ class CoverSearch {
     // The same among a few listed bets drawn at random, on lists long enough for a full scan
     // to cost more than the rest of a step.
     int32_t sampledCheapestSlot(int64_t keep);
-    static constexpr int32_t kFullScanSize = 400;
+    static constexpr int32_t kFullScanSize = 2000;
     static constexpr int kSamples = 64;
     // The unlisted conditioned bet around `centre` that covers the most weight; `avoid` only
     // when nothing else qualifies. -1 when there is none.
@@ -76,6 +77,9 @@ class CoverSearch {
     std::vector<uint32_t> candidates_;
     std::vector<int64_t> gains_;
     std::vector<std::pair<uint32_t, uint32_t>> byAddress_;
+    // By address: the step at which a bet last left the list; among equal candidates the one
+    // out for longest comes back first.
+    std::vector<uint32_t> left_;
 };
 
 }  // namespace galopex

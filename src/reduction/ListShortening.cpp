@@ -6,6 +6,7 @@
 
 #include "core/Progress.h"
 #include "reduction/CodeConstruction.h"
+#include "reduction/ConditionedBalls.h"
 #include "reduction/CoverBound.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/CoverSearch.h"
@@ -114,9 +115,10 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     const int32_t floor = std::max(1, full ? fullCover : bound.atLeast(goal.need));
     progress.setLowerBound(floor);
 
-    SearchJob job{near,       tables_.passFlags, elements,          goal,
-                  {start},    limits.maxSteps,   limits.cpuSeconds, floor,
-                  limits.seed};
+    const ConditionedBalls balls(near, tables_.passFlags, elements);
+    SearchJob job{
+        near,  tables_.passFlags, elements, goal, {start}, limits.maxSteps, limits.cpuSeconds,
+        floor, limits.seed,       &balls};
     if (!exactList.empty()) job.starts.push_back(std::move(exactList));
     if (limits.constructions && constructionsPay()) {
         std::vector<uint32_t> built =

@@ -15,7 +15,7 @@
 namespace galopex {
 
 SearchResult SearchTeam::searchOne(int member, Progress& clock) const {
-    CoverLedger ledger(job_.near, job_.passFlags, job_.elements);
+    CoverLedger ledger(job_.near, job_.passFlags, job_.elements, job_.balls);
     CoverSearch search(ledger, job_.goal,
                        job_.seed + static_cast<uint64_t>(member) * 0x9E3779B97F4A7C15ULL);
     for (const std::vector<uint32_t>& start : job_.starts) search.load(start);

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "reduction/ConditionedBalls.h"
 #include "reduction/Neighbourhood.h"
 #include "reduction/ShorteningGoal.h"
 
@@ -22,6 +23,7 @@ struct SearchJob {
     double cpuSeconds = 0;                      // per search; 0 = no time limit
     int32_t floor = 0;                          // no list can be shorter: stop on reaching it
     uint64_t seed = 0;
+    const ConditionedBalls* balls = nullptr;  // shared by the searches when given
 };
 
 struct SearchResult {

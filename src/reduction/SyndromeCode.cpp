@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Progress.h"
+#include "reduction/ConditionedBalls.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/CoverSearch.h"
 #include "reduction/Neighbourhood.h"
@@ -175,7 +176,8 @@ void SyndromeCode::improveTargets(const std::vector<uint8_t>& reach, uint64_t se
     const std::vector<uint16_t> allPass(static_cast<size_t>(syndromes_) + 1, 0);
     std::vector<uint32_t> all(static_cast<size_t>(syndromes_));
     for (int g = 0; g < syndromes_; ++g) all[static_cast<size_t>(g)] = static_cast<uint32_t>(g);
-    CoverLedger ledger(near, allPass, all);
+    const ConditionedBalls balls(near, allPass, all);
+    CoverLedger ledger(near, allPass, all, &balls);
     ShorteningGoal goal;
     goal.need = syndromes_;
     CoverSearch search(ledger, goal, seed);
