@@ -87,6 +87,11 @@ class Session {
     }
     // The list index chosen for position p of the winning column, as a saved base keeps it.
     void chooseWinningList(int p, int index) { winningColumnLists[p] = index; }
+    // Where the reverse of a coupon starts, as the print window leaves it.
+    void keepReverseOffsets(int32_t top, int32_t left) {
+        state_.reverseTop = top;
+        state_.reverseLeft = left;
+    }
     // The bets per prize category of the last scrutiny.
     void keepPrizeCounts(const decltype(AppState::prizeCounts)& counts) {
         state_.prizeCounts = counts;

@@ -12,6 +12,7 @@
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "core/ShortestListText.h"
+#include "ui/widgets/EditorControls.h"
 #include "ui/widgets/KeepPlaceWhenHidden.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -68,10 +69,8 @@ ProcessPanel::CounterRow ProcessPanel::addCounterRow(int row, const QString& cap
 void ProcessPanel::buildCounters() {
     counters_ = new QGridLayout;
     static_cast<QVBoxLayout*>(layout())->addLayout(counters_);
-    auto* header = new QLabel(QStringLiteral("SISTEMA"));
-    header->setObjectName(QStringLiteral("lblTituloSISTEMA"));
-    header->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    counters_->addWidget(header, 0, 0);
+    counters_->addWidget(
+        named(makeHeading(QStringLiteral("SISTEMA")), QStringLiteral("lblTituloSISTEMA")), 0, 0);
     counters_->addWidget(new QLabel(QStringLiteral("Nº")), 0, 1, Qt::AlignCenter);
     counters_->addWidget(new QLabel(QStringLiteral("EUROS")), 0, 2, Qt::AlignCenter);
     // Initial and imported bets share one row: the base source shows one of them.
@@ -106,7 +105,9 @@ void ProcessPanel::showLowerBound(int32_t bound, int32_t listed) {
     // A list as short as the bound is the shortest possible: said in bold and in the tip.
     const bool shortest = bound > 0 && bound == listed;
     lowerBound_->setToolTip(shortest ? QString::fromUtf8(kShortestPossible) : QString());
-    lowerBound_->setStyleSheet(shortest ? QStringLiteral("font-weight: bold;") : QString());
+    QFont font = lowerBound_->font();
+    font.setBold(shortest);
+    lowerBound_->setFont(font);
 }
 
 void ProcessPanel::buildProgress() {

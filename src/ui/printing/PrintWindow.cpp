@@ -412,11 +412,11 @@ void PrintWindow::showHelpPicture() {
 
 void PrintWindow::goBack() {
     if (printing()) return;
-    AppState& state = session_.state();
+    const AppState& state = session_.state();
     for (QLineEdit* box : {left_, top_})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("1000"));
-    state.reverseTop = offsetToKeep(top_->text().toStdString(), state.reverseTop);
-    state.reverseLeft = offsetToKeep(left_->text().toStdString(), state.reverseLeft);
+    session_.keepReverseOffsets(offsetToKeep(top_->text().toStdString(), state.reverseTop),
+                                offsetToKeep(left_->text().toStdString(), state.reverseLeft));
     leaving_ = true;
     done(QDialog::Accepted);
 }

@@ -119,6 +119,7 @@ void ShorteningOptionTest::aShortenedRunGivesNoLongerAList() {
     const int bound = text("lblMinimoPosible").mid(caption.size()).toInt();
     QVERIFY(bound >= 1 && bound <= shortened);
     QCOMPARE(widget("lblMinimoPosible")->toolTip().isEmpty(), bound != shortened);
+    QCOMPARE(widget("lblMinimoPosible")->font().bold(), bound == shortened);
 }
 
 // With an hour to search, only "Detener" ends the shortening; the best list so far stays.
