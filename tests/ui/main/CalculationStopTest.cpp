@@ -10,7 +10,7 @@
 namespace galopex::test {
 
 // "Detener" on CALCULAR of every horse in every race (64,000,000 bets), pressed in each phase
-// before the cycles: the window is free again within a second, with no result and the
+// before the first cycle ends: the window is free again within a second, with no result and the
 // forecast as it was.
 class CalculationStopTest : public QObject {
     Q_OBJECT
@@ -33,6 +33,9 @@ void CalculationStopTest::detenerFreesTheWindowWithinASecond_data() {
     QTest::newRow("conditioning") << QStringLiteral("Condicionando") << 0 << false;
     QTest::newRow("listing") << QStringLiteral("Preparando las apuestas") << 0 << false;
     QTest::newRow("copy") << QStringLiteral("Copiando las apuestas") << 0 << false;
+    // As the reduction begins: its coverage counting takes seconds on every horse before the
+    // table's first percent.
+    QTest::newRow("reduction, as it begins") << QStringLiteral("Reduciendo") << 1 << false;
 }
 
 void CalculationStopTest::detenerFreesTheWindowWithinASecond() {
@@ -49,7 +52,10 @@ void CalculationStopTest::detenerFreesTheWindowWithinASecond() {
     h.press(QStringLiteral("cmdReducir"));
     QVERIFY(h.window->calculating());
     // The bar names its phase and has moved in it.
-    if (!atOnce) QTRY_VERIFY_WITH_TIMEOUT(bar->toolTip() == phase && bar->shownWidth() > 0, 30000);
+    const bool reducing = phase == QStringLiteral("Reduciendo");
+    if (!atOnce)
+        QTRY_VERIFY_WITH_TIMEOUT(bar->toolTip() == phase && (reducing || bar->shownWidth() > 0),
+                                 30000);
     const QString shots = QString::fromUtf8(qgetenv("GALOPEX_SHOTS"));
     if (!shots.isEmpty() && !atOnce && phase == developing)
         QProcess::execute(QStringLiteral("import"),
