@@ -134,6 +134,8 @@ bool Calculation::developFromFile() {
     state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 1);
     state_.passFlags.pass(0);
     state_.importedIndices.allocate(state_.importedCount);
+    // Read only: the final list may still share these rows, and reading must not copy them.
+    const BetList& imported = state_.importedBets;
     // Placing the imported bets is part of the development: the bar starts it again.
     WorkMeter meter(beforeCycles_, state_.importedCount);
     for (int32_t k = 1; k <= state_.importedCount; ++k) {
@@ -141,7 +143,7 @@ bool Calculation::developFromFile() {
         int64_t ordinal = 0;
         bool known = true;
         for (int p = 1; p <= kPositions; ++p) {
-            uint8_t index = tables.indexOf(state_.importedBets.at(k, p), p);
+            uint8_t index = tables.indexOf(imported.at(k, p), p);
             state_.importedIndices.at(k, p) = index;
             known = known && index > 0;
             if (tables.count(p) > 1) ordinal = ordinal * tables.count(p) + (index - 1);
