@@ -219,7 +219,7 @@ void analysisBesidePlainReader(benchmark::State& run) {
         const int32_t count =
             importListToCheck(session, fiveMillionFile->path(), progress, notifier);
         benchmark::DoNotOptimize(PairCounts(state.finalBets, count).lines());
-        AnalysisTable table(PositionCounts(state.finalBets, count), ",");
+        AnalysisTable table(PositionCounts(state.horseTables.occurrences, count), ",");
         writeReport(report, analysisReportText(table), notifier);
         return table.counts().betCount();
     });

@@ -69,7 +69,7 @@ void fillConditioned(AppState& state, const std::array<uint8_t, 7>& n,
             rest /= n[static_cast<size_t>(p)];
         }
         if (!passes(bet.data())) continue;
-        state.passFlags[static_cast<size_t>(k)] = 0;
+        state.passFlags.pass(k);
         rows.push_back(bet);
     }
     state.conditionedBets.allocate(static_cast<int64_t>(rows.size()));

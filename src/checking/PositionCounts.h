@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/BetList.h"
+#include "core/HorseTables.h"
 #include "core/Positions.h"
 
 namespace galopex {
@@ -13,6 +14,9 @@ class PositionCounts {
   public:
     // Counts bets 1..count of `list`; a horse number outside 1..20 is not counted.
     PositionCounts(const BetList& list, int32_t count);
+    // The counts a reader of `betCount` bets already made, each bet holding real horses only.
+    PositionCounts(const HorseTables::Occurrences& occurrences, int32_t betCount)
+        : counts_(occurrences), betCount_(betCount) {}
 
     int32_t betCount() const { return betCount_; }
     int32_t count(int horse, int p) const { return counts_[horse][p]; }

@@ -36,7 +36,8 @@ int runAnalysisCommand(const std::vector<std::string>& args) {
     for (const std::string& pairLine : PairCounts(state.finalBets, betCount).lines())
         std::cout << pairLine << '\n';
 
-    AnalysisTable table(PositionCounts(state.finalBets, betCount),
+    // The import counted the horses at each position already.
+    AnalysisTable table(PositionCounts(state.horseTables.occurrences, betCount),
                         std::string(1, userDecimalSeparator()));
     if (line.has("--percent")) table.setDisplay(AnalysisDisplay::Percentages);
     return writeReport(path, analysisReportText(table), notifier) ? kExitOk : kExitError;

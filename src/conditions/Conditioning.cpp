@@ -117,11 +117,10 @@ int32_t conditionBets(AppState& state, bool reduceColocado, Progress* progress) 
     WorkMeter meter(progress ? *progress : unseen, state.totalDev);
     for (int64_t k = 1; k <= state.totalDev; ++k) {
         if (meter.advance()) break;
-        uint16_t& flag = state.passFlags[static_cast<size_t>(k)];
-        if (flag != 0) continue;
+        if (!state.passFlags.passes(k)) continue;
         Verdict v = conditioning.judge(state.bets.row(k));
         if (v == Verdict::Passes) continue;
-        flag = 1;
+        state.passFlags.discard(k);
         ++eliminated[static_cast<size_t>(v)];
     }
     if (!meter.stopped()) meter.complete();

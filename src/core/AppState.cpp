@@ -21,7 +21,7 @@ void AppState::releaseWorkingLists() {
 
 void AppState::releaseCalculationLists() {
     bets.release();
-    freeVector(passFlags);
+    passFlags.release();
     freeVector(scanOrder);
     conditionedBets.release();
     importedIndices.release();
@@ -30,8 +30,7 @@ void AppState::releaseCalculationLists() {
 }
 
 void AppState::resetPassFlags(int64_t count) {
-    freeVector(passFlags);
-    passFlags.resize(static_cast<size_t>(count) + 1);
+    passFlags.assign(static_cast<size_t>(count) + 1, 0);
 }
 
 }  // namespace galopex

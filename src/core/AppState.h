@@ -8,6 +8,7 @@
 #include "core/BetList.h"
 #include "core/ConditionSet.h"
 #include "core/HorseTables.h"
+#include "core/PassFlags.h"
 #include "core/WinEstimates.h"
 
 namespace galopex {
@@ -19,8 +20,7 @@ struct AppState {
     bool baseSaved = true;
     BetList bets;  // development order, horse numbers
     int32_t totalDev = 0;
-    // By development ordinal; 0 = passes.
-    std::vector<uint16_t, LargeBlockAllocator<uint16_t>> passFlags;
+    PassFlags passFlags;             // by development ordinal
     std::vector<int32_t> scanOrder;  // row numbers into conditionedBets
     BetList conditionedBets;         // horse indices while reducing
     int32_t conditionedCount = 0;

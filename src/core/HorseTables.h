@@ -12,6 +12,9 @@ namespace galopex {
 // table: at each position the occurring horses numbered 1..n in ascending horse number.
 class HorseTables {
   public:
+    // [horse 1..20][position 1..6]
+    using Occurrences = std::array<std::array<int32_t, kPositions + 1>, kHorses + 1>;
+
     void clearOccurrences() {
         for (auto& h : occurrences) h.fill(0);
     }
@@ -25,8 +28,7 @@ class HorseTables {
     // Horse index of horse h at position p, or 0 when the horse does not occur there.
     uint8_t indexOf(int h, int p) const { return indexOfHorse[p][h]; }
 
-    // occurrences[horse 1..20][position 1..6]
-    std::array<std::array<int32_t, kPositions + 1>, kHorses + 1> occurrences{};
+    Occurrences occurrences{};
 
   private:
     std::array<int32_t, kPositions + 1> positionHorseCount{};

@@ -59,8 +59,7 @@ bool GuaranteeUniverse::nextSlice() {
     slice_.passFlags.assign(static_cast<size_t>(slice_.totalDev) + 1, 0);
     if (!imported_.empty())
         for (int64_t k = 1; k <= slice_.totalDev; ++k)
-            slice_.passFlags[static_cast<size_t>(k)] =
-                imported_[static_cast<size_t>(sliceStart_ + k - 1)] ? 0 : 1;
+            if (!imported_[static_cast<size_t>(sliceStart_ + k - 1)]) slice_.passFlags.discard(k);
     if (conditioned_) conditionBets(slice_, reduceColocado_);
     return true;
 }

@@ -29,7 +29,7 @@ class GuaranteeUniverse {
     bool nextSlice();
     int64_t sliceRows() const { return slice_.totalDev; }
     const uint8_t* row(int64_t k) const { return slice_.bets.row(k); }
-    bool isResult(int64_t k) const { return slice_.passFlags[static_cast<size_t>(k)] == 0; }
+    bool isResult(int64_t k) const { return slice_.passFlags.passes(k); }
 
   private:
     void markImported(const AppState& state);

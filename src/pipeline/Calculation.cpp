@@ -62,8 +62,7 @@ bool Calculation::execute(const ReductionSettings& settings) {
     try {
         const bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
         if (!developed) return stopWithoutResult(false);
-        int64_t n = std::count(state_.passFlags.begin() + 1, state_.passFlags.end(), 0);
-        const int32_t conditioned = static_cast<int32_t>(n);
+        const auto conditioned = static_cast<int32_t>(state_.passFlags.passingBets());
         state_.conditionedCount = conditioned;
         progress_.setConditioned(conditioned);
         if (conditioned == 0) {
@@ -133,8 +132,10 @@ bool Calculation::developFromFile() {
     state_.totalDev = static_cast<int32_t>(developmentSize(selection));
     if (!developForecast(selection, state_.bets, beforeCycles_)) return false;
     state_.passFlags.assign(static_cast<size_t>(state_.totalDev) + 1, 1);
-    state_.passFlags[0] = 0;
+    state_.passFlags.pass(0);
     state_.importedIndices.allocate(state_.importedCount);
+    // Read only: the final list may still share these rows, and reading must not copy them.
+    const BetList& imported = state_.importedBets;
     // Placing the imported bets is part of the development: the bar starts it again.
     WorkMeter meter(beforeCycles_, state_.importedCount);
     for (int32_t k = 1; k <= state_.importedCount; ++k) {
@@ -142,12 +143,12 @@ bool Calculation::developFromFile() {
         int64_t ordinal = 0;
         bool known = true;
         for (int p = 1; p <= kPositions; ++p) {
-            uint8_t index = tables.indexOf(state_.importedBets.at(k, p), p);
+            uint8_t index = tables.indexOf(imported.at(k, p), p);
             state_.importedIndices.at(k, p) = index;
             known = known && index > 0;
             if (tables.count(p) > 1) ordinal = ordinal * tables.count(p) + (index - 1);
         }
-        if (known) state_.passFlags[static_cast<size_t>(ordinal + 1)] = 0;
+        if (known) state_.passFlags.pass(ordinal + 1);
     }
     return condition();
 }
@@ -168,7 +169,7 @@ bool Calculation::fillConditionedBets(int32_t n, bool withScanOrder) {
     int32_t row = 0;
     for (int64_t k = 1; k <= state_.totalDev; ++k) {
         if (meter.advance()) return false;
-        if (state_.passFlags[static_cast<size_t>(k)] != 0) continue;
+        if (!state_.passFlags.passes(k)) continue;
         const uint8_t* bet = state_.bets.row(k);
         uint8_t* out = state_.conditionedBets.row(++row);
         for (int p = 1; p <= kPositions; ++p) out[p - 1] = tables.indexOf(bet[p - 1], p);

@@ -2,7 +2,7 @@
 
 namespace galopex {
 
-ConditionedBalls::ConditionedBalls(const Neighbourhood& near, std::span<const uint16_t> passFlags,
+ConditionedBalls::ConditionedBalls(const Neighbourhood& near, const PassFlags& passFlags,
                                    const std::vector<uint32_t>& elements, int64_t maxEntries) {
     // The whole ball of every element bounds the lists: refuse before walking anything.
     if (static_cast<double>(elements.size()) * static_cast<double>(near.size()) >
@@ -11,7 +11,7 @@ ConditionedBalls::ConditionedBalls(const Neighbourhood& near, std::span<const ui
     index_.assign(static_cast<size_t>(near.cells()), -1);
     std::vector<uint32_t> centres;  // by row, each address once
     for (uint32_t a : elements)
-        if (passFlags[static_cast<size_t>(a) + 1] == 0 && index_[a] < 0) {
+        if (passFlags.passes(a + 1) && index_[a] < 0) {
             index_[a] = static_cast<int32_t>(centres.size());
             centres.push_back(a);
         }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/PassFlags.h"
 #include "reduction/Neighbourhood.h"
 
 namespace galopex {
@@ -13,10 +14,14 @@ namespace galopex {
 // only when the lists fit in a modest amount of memory; searches share one copy.
 class ConditionedBalls {
   public:
-    // `passFlags` by ordinal (address + 1), 0 = conditioned; `elements` the conditioned
+    // `passFlags` by ordinal (address + 1); `elements` the conditioned
     // addresses. Nothing is kept when the lists would pass `maxEntries` addresses.
-    ConditionedBalls(const Neighbourhood& near, std::span<const uint16_t> passFlags,
+    ConditionedBalls(const Neighbourhood& near, const PassFlags& passFlags,
                      const std::vector<uint32_t>& elements, int64_t maxEntries = kMaxEntries);
+    // The same with one value a bet, 0 = conditioned (a code's own table of syndromes).
+    ConditionedBalls(const Neighbourhood& near, std::span<const uint16_t> passFlags,
+                     const std::vector<uint32_t>& elements, int64_t maxEntries = kMaxEntries)
+        : ConditionedBalls(near, PassFlags::of(passFlags), elements, maxEntries) {}
 
     static constexpr int64_t kMaxEntries = int64_t{1} << 25;
 

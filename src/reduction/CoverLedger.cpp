@@ -4,7 +4,7 @@
 
 namespace galopex {
 
-CoverLedger::CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
+CoverLedger::CoverLedger(const Neighbourhood& near, const PassFlags& passFlags,
                          std::vector<uint32_t> elements, const ConditionedBalls* balls)
     : near_(near),
       balls_(balls != nullptr && balls->built() ? balls : nullptr),
@@ -12,7 +12,7 @@ CoverLedger::CoverLedger(const Neighbourhood& near, std::span<const uint16_t> pa
       coverSum_(static_cast<size_t>(near.cells()), 0),
       elements_(std::move(elements)) {
     for (uint32_t a : elements_)
-        if (passFlags[static_cast<size_t>(a) + 1] == 0) cells_[a] = kConditioned;
+        if (passFlags.passes(a + 1)) cells_[a] = kConditioned;
     if (balls_ != nullptr) stirred_.assign(cells_.size(), 1);
     if (balls_ != nullptr && balls_->averageSize() >= kTrackedBall) gains_.assign(cells_.size(), 0);
     clear();

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "core/PassFlags.h"
 #include "reduction/ConditionedBalls.h"
 #include "reduction/Neighbourhood.h"
 #include "reduction/SplitMix64.h"
@@ -21,10 +23,14 @@ namespace galopex {
 // would cover) is also kept up to date on every change instead of summed when asked for.
 class CoverLedger {
   public:
-    // `passFlags` is indexed by ordinal (address + 1), 0 = conditioned; `elements` lists the
+    // `passFlags` is indexed by ordinal (address + 1); `elements` lists the
     // addresses of all conditioned bets. The neighbourhood and the balls are kept by reference.
-    CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
+    CoverLedger(const Neighbourhood& near, const PassFlags& passFlags,
                 std::vector<uint32_t> elements, const ConditionedBalls* balls = nullptr);
+    // The same with one value a bet, 0 = conditioned (a code's own table of syndromes).
+    CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
+                std::vector<uint32_t> elements, const ConditionedBalls* balls = nullptr)
+        : CoverLedger(near, PassFlags::of(passFlags), std::move(elements), balls) {}
 
     // Balls at least this large (on average) get their gains kept up to date.
     static constexpr double kTrackedBall = 48;

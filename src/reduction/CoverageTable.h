@@ -29,9 +29,7 @@ class CoverageTable {
     const std::vector<int32_t>& cells() const { return state_.coverTable; }
 
   private:
-    bool conditioned(int64_t address) const {
-        return state_.passFlags[static_cast<size_t>(address + 1)] == 0;
-    }
+    bool conditioned(int64_t address) const { return state_.passFlags.passes(address + 1); }
     // Takes one from the count of every cell within the radius of `bet` (horse indices).
     void markCovered(const uint8_t* bet);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BetList.h"
+#include "core/PassFlags.h"
 #include "core/ReductionOptions.h"
 #include "reduction/DevelopmentShape.h"
 #include "reduction/Neighbourhood.h"
@@ -15,10 +16,10 @@ class Progress;
 
 // The tables a calculation holds once its cycles are over.
 struct ShorteningTables {
-    const DevelopmentShape& shape;        // horses per position (position 6 has 1 when the
-                                          // colocado is not reduced)
-    std::span<const uint16_t> passFlags;  // by development ordinal, 0 = conditioned
-    const BetList& conditionedBets;       // horse indices, rows 1..conditionedCount
+    const DevelopmentShape& shape;   // horses per position (position 6 has 1 when the
+                                     // colocado is not reduced)
+    const PassFlags& passFlags;      // by development ordinal
+    const BetList& conditionedBets;  // horse indices, rows 1..conditionedCount
     int32_t conditionedCount = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/PassFlags.h"
 #include "reduction/ConditionedBalls.h"
 #include "reduction/Neighbourhood.h"
 #include "reduction/ShorteningGoal.h"
@@ -15,7 +16,7 @@ class Progress;
 // What every search of a team gets.
 struct SearchJob {
     const Neighbourhood& near;
-    std::span<const uint16_t> passFlags;    // by ordinal, 0 = conditioned
+    const PassFlags& passFlags;             // by ordinal
     const std::vector<uint32_t>& elements;  // addresses of the conditioned bets
     ShorteningGoal goal;
     std::vector<std::vector<uint32_t>> starts;  // lists to start from, the better one wins

@@ -43,7 +43,7 @@ class AsciiBetImport : public ::testing::Test {
     // The final list as text lines.
     std::vector<std::string> finalLines() const {
         std::vector<std::string> lines;
-        for (int64_t k = 1; k <= state.finalBets.capacity(); ++k)
+        for (int64_t k = 1; k <= session.reductionShown; ++k)
             lines.push_back(betLine(state.finalBets.row(k)));
         return lines;
     }
@@ -108,6 +108,7 @@ TEST_F(AsciiBetImport, ReadsLinesAsBets) {
         EXPECT_EQ(finalLines(), c.bets);
         EXPECT_EQ(state.importedCount, static_cast<int32_t>(c.bets.size()));
         EXPECT_EQ(session.reductionShown, state.importedCount);
+        EXPECT_TRUE(state.finalBets.sharesRowsWith(state.importedBets));
         EXPECT_EQ(notifier.warnings, c.warnings);
         EXPECT_TRUE(notifier.errors.empty());
     }

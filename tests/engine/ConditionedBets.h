@@ -21,7 +21,8 @@ inline std::vector<bool> passing(AppState& state, const std::vector<Bet>& bets, 
     int32_t e = conditionBets(state, reduceColocado);
     if (eliminated) *eliminated = e;
     std::vector<bool> out;
-    for (size_t k = 1; k <= bets.size(); ++k) out.push_back(state.passFlags[k] == 0);
+    for (size_t k = 1; k <= bets.size(); ++k)
+        out.push_back(state.passFlags.passes(static_cast<int64_t>(k)));
     return out;
 }
 

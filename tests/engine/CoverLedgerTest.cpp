@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "core/PassFlags.h"
 #include "reduction/ConditionedBalls.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/DevelopmentShape.h"
@@ -35,12 +36,13 @@ TEST(CoverLedger, BooksFromTheConditionedBallsMatchTheWalkedOnes) {
         SCOPED_TRACE(testing::Message() << "radius " << c.radius << " keep " << c.keep);
         const DevelopmentShape shape(c.n);
         const Neighbourhood near(shape, c.radius);
-        std::vector<uint16_t> passFlags(static_cast<size_t>(shape.total()) + 1, 1);
+        PassFlags passFlags;
+        passFlags.assign(static_cast<size_t>(shape.total()) + 1, 1);
         std::vector<uint32_t> elements;
         std::bernoulli_distribution pick(c.keep);
         for (uint32_t a = 0; a < shape.total(); ++a)
             if (pick(rng)) {
-                passFlags[a + 1] = 0;
+                passFlags.pass(a + 1);
                 elements.push_back(a);
             }
         const ConditionedBalls balls(near, passFlags, elements);

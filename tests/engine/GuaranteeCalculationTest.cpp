@@ -75,7 +75,7 @@ GuaranteeStats bruteForce(const AppState& calculated, bool conditionedOnly, cons
                           int32_t count, int positions) {
     GuaranteeStats expected;
     for (int64_t x = 1; x <= calculated.totalDev; ++x) {
-        if (conditionedOnly && calculated.passFlags[static_cast<size_t>(x)] != 0) continue;
+        if (conditionedOnly && !calculated.passFlags.passes(x)) continue;
         LevelCounts atLevel{};
         for (int32_t b = 1; b <= count; ++b) {
             int distance = 0;

@@ -5,6 +5,7 @@
 #include "LiteralCoverage.h"
 #include "LiteralReduction.h"
 #include "core/BetList.h"
+#include "core/PassFlags.h"
 #include "core/Progress.h"
 #include "reduction/CodeConstruction.h"
 #include "reduction/ListShortening.h"
@@ -30,14 +31,14 @@ struct Tables {
         int32_t row = 0;
         for (int64_t k = 1; k <= space.total(); ++k) {
             if (!space.pass[k]) continue;
-            passFlags[k] = 0;
+            passFlags.pass(k);
             conditioned.setRow(++row, space.decode(k).data());
         }
     }
     ShorteningTables view() const { return {shape, passFlags, conditioned, count}; }
 
     DevelopmentShape shape;
-    std::vector<uint16_t> passFlags;
+    PassFlags passFlags;
     BetList conditioned;
     int32_t count = 0;
 };

@@ -38,7 +38,7 @@ inline void prepareState(AppState& state, const LiteralInput& in) {
     int32_t row = 0;
     for (int64_t k = 1; k <= total; ++k) {
         if (!in.pass[k]) continue;
-        state.passFlags[k] = 0;
+        state.passFlags.pass(k);
         int64_t rest = k - 1;
         uint8_t* bet = state.conditionedBets.row(++row);
         for (int p = 6; p >= 1; --p) {

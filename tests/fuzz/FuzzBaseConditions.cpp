@@ -27,7 +27,7 @@ void conditionForecast(galopex::Session& session, bool reduceColocado) {
     state.passFlags.assign(static_cast<size_t>(total) + 1, 0);
     const int32_t eliminated = conditionBets(state, reduceColocado);
     int32_t flagged = 0;
-    for (int64_t k = 1; k <= total; ++k) flagged += state.passFlags[static_cast<size_t>(k)];
+    for (int64_t k = 1; k <= total; ++k) flagged += state.passFlags.passes(k) ? 0 : 1;
     if (eliminated != flagged || eliminated > total) __builtin_trap();
     if (state.groupsDiscarded < 0 || state.twinsDiscarded < 0 || state.ratingsDiscarded < 0 ||
         state.groupsDiscarded + state.twinsDiscarded + state.ratingsDiscarded > eliminated)

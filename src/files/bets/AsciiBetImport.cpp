@@ -1,8 +1,6 @@
 #include "files/bets/AsciiBetImport.h"
 
-#include <cstring>
 #include <new>
-#include <utility>
 
 #include "core/Notifier.h"
 #include "core/Progress.h"
@@ -18,13 +16,6 @@ void warnAbout(const AsciiBetsRead& read, Notifier& notifier) {
     else if (read.count == 0)
         notifier.warning(std::string(kNoBetsWarning) +
                          "\r\nEl fichero ha de estar en formato: 010203040506");
-}
-
-BetList copyOf(const BetList& list, int32_t count) {
-    BetList copy;
-    copy.allocate(count);
-    if (count > 0) std::memcpy(copy.row(1), list.row(1), static_cast<size_t>(count) * kPositions);
-    return copy;
 }
 
 void markOccurringHorses(const HorseOccurrences& occurrences, ForecastGrid& grid) {
@@ -67,11 +58,13 @@ bool importAsciiBets(Session& session, const std::string& path, const std::strin
         // A stop is the user's cancel: half a file is no base.
         if (read.stopped) return dropImport(state);
         state.importedCount = read.count;
+        // The list was sized from the file: no row past the bets read, as every list of bets.
+        state.importedBets.trim(read.count);
         progress.setImported(read.count);
         warnAbout(read, notifier);
-        // Built aside so that a failure here still leaves the previous final list.
-        BetList finalBets = copyOf(state.importedBets, read.count);
-        state.finalBets = std::move(finalBets);
+        // The final list is the imported one: the same rows, not a copy of them (either gets
+        // rows of its own once written).
+        state.finalBets = state.importedBets;
         markOccurringHorses(state.horseTables.occurrences, session.grid);
         session.reductionShown = read.count;
         return true;

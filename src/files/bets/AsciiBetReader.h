@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/BetList.h"
+#include "core/HorseTables.h"
 #include "core/Positions.h"
 
 namespace galopex {
@@ -27,7 +28,7 @@ struct AsciiImportSettings {
 };
 
 // How often each horse occurs at each position: [horse 1..20][position 1..6].
-using HorseOccurrences = std::array<std::array<int32_t, kPositions + 1>, kHorses + 1>;
+using HorseOccurrences = HorseTables::Occurrences;
 
 // Ends a read; the text is the description the user sees between parentheses.
 class AsciiReadFailure : public std::runtime_error {
