@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "SelectAllBets.h"
 #include "core/BetList.h"
 #include "core/Progress.h"
 #include "core/SilentNotifier.h"
@@ -32,8 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAll = 20;
-
 // Peak resident memory of this process so far, in MB.
 double peakMegabytes() {
     rusage usage{};
@@ -46,19 +45,8 @@ const BetList& largestFinalList(int32_t& count) {
     static int32_t rows = 0;
     static BetList list = [] {
         BetList bets;
-        bets.allocate(int64_t{kAll} * kAll * kAll * kAll * kAll * (kAll - 1));
-        for (int a = 1; a <= kAll; ++a)
-            for (int b = 1; b <= kAll; ++b)
-                for (int c = 1; c <= kAll; ++c)
-                    for (int d = 1; d <= kAll; ++d)
-                        for (int e = 1; e <= kAll; ++e)
-                            for (int f = 1; f <= kAll; ++f) {
-                                if (e == f) continue;
-                                const uint8_t bet[kPositions] = {uint8_t(a), uint8_t(b),
-                                                                 uint8_t(c), uint8_t(d),
-                                                                 uint8_t(e), uint8_t(f)};
-                                bets.setRow(++rows, bet);
-                            }
+        bets.allocate(kSelectAllFinalBets);
+        forEachSelectAllBet([&](const uint8_t* bet) { bets.setRow(++rows, bet); });
         return bets;
     }();
     count = rows;
@@ -124,22 +112,15 @@ void writeLinesBare(const std::string& path) {
         used = 0;
     };
     char line[kLine] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '\r', '\n'};
-    for (int a = 1; a <= kAll; ++a)
-        for (int b = 1; b <= kAll; ++b)
-            for (int c = 1; c <= kAll; ++c)
-                for (int d = 1; d <= kAll; ++d)
-                    for (int e = 1; e <= kAll; ++e)
-                        for (int f = 1; f <= kAll; ++f) {
-                            if (e == f) continue;
-                            const int bet[kPositions] = {a, b, c, d, e, f};
-                            for (int p = 0; p < kPositions; ++p) {
-                                line[2 * p] = static_cast<char>('0' + bet[p] / 10);
-                                line[2 * p + 1] = static_cast<char>('0' + bet[p] % 10);
-                            }
-                            if (used + kLine > kBlock) flush();
-                            std::memcpy(block.data() + used, line, kLine);
-                            used += kLine;
-                        }
+    forEachSelectAllBet([&](const uint8_t* bet) {
+        for (int p = 0; p < kPositions; ++p) {
+            line[2 * p] = static_cast<char>('0' + bet[p] / 10);
+            line[2 * p + 1] = static_cast<char>('0' + bet[p] % 10);
+        }
+        if (used + kLine > kBlock) flush();
+        std::memcpy(block.data() + used, line, kLine);
+        used += kLine;
+    });
     flush();
     ::fsync(fd);
     ::close(fd);

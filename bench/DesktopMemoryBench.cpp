@@ -17,6 +17,8 @@
 #include <fstream>
 #include <string>
 
+#include "CpuClock.h"
+#include "SelectAllBets.h"
 #include "core/AppState.h"
 #include "core/BetList.h"
 #include "ui/files/GenericFileChooser.h"
@@ -42,13 +44,9 @@ double statusMegabytes(const std::string& field) {
     return 0;
 }
 
-constexpr int64_t kSelectAllFinalBets = 60'800'000;
-
 // CPU seconds of the whole process, every thread: the calculation runs on the window's worker.
 double cpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // What the bare program measured: its time and its resident memory, idle and at the peak.
@@ -73,19 +71,7 @@ BareFigures bareSelectAll() {
         BetList list;
         list.allocate(kSelectAllFinalBets);
         int64_t row = 0;
-        std::array<uint8_t, kPositions> bet{};
-        for (int a = 1; a <= kHorses; ++a)
-            for (int b = 1; b <= kHorses; ++b)
-                for (int c = 1; c <= kHorses; ++c)
-                    for (int d = 1; d <= kHorses; ++d)
-                        for (int e = 1; e <= kHorses; ++e)
-                            for (int f = 1; f <= kHorses; ++f) {
-                                if (e == f) continue;
-                                bet = {static_cast<uint8_t>(a), static_cast<uint8_t>(b),
-                                       static_cast<uint8_t>(c), static_cast<uint8_t>(d),
-                                       static_cast<uint8_t>(e), static_cast<uint8_t>(f)};
-                                list.setRow(++row, bet.data());
-                            }
+        forEachSelectAllBet([&](const uint8_t* bet) { list.setRow(++row, bet); });
         BareFigures figures;
         figures.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

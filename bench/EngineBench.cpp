@@ -9,6 +9,7 @@
 #include <numeric>
 #include <string>
 
+#include "CpuClock.h"
 #include "core/ConditionSet.h"
 #include "core/Progress.h"
 #include "core/SilentNotifier.h"
@@ -164,9 +165,7 @@ BENCHMARK(BM_ReductionCycles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // CPU seconds of this thread: on a machine shared with other work, wall time says little.
 double cpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // CPU seconds of a whole run of `cycles` cycles "Al 4" (radius 1) on a development of 10^6

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "CpuClock.h"
 #include "checking/AnalysisReport.h"
 #include "checking/ListToCheck.h"
 #include "checking/PairCounts.h"
@@ -127,9 +128,7 @@ double secondsOf(const std::function<void()>& work) {
 // CPU seconds of the whole process: the reading is one thread, and on a machine shared with
 // other work the wall time says little.
 double cpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct Timing {
@@ -187,17 +186,27 @@ std::string reportIn(const char* name) {
         .string();
 }
 
+// A bet file imported as the list to check, as the scrutiny and analysis commands begin.
+struct CheckedList {
+    AppState state;
+    Session session{state};
+    int32_t count = 0;
+    explicit CheckedList(const std::string& path) {
+        Progress progress;
+        SilentNotifier notifier;
+        count = importListToCheck(session, path, progress, notifier);
+    }
+};
+
 // What `galopex-cli scrutiny` does with a file: the import, the categories, the summary and
 // the prizes report.
 void scrutinyBesidePlainReader(benchmark::State& run) {
     const std::string report = reportIn("premios");
     besidePlainReader(run, *fiveMillionFile, [&] {
-        AppState state;
-        Session session(state);
-        Progress progress;
+        CheckedList list(fiveMillionFile->path());
+        AppState& state = list.state;
+        const int32_t count = list.count;
         SilentNotifier notifier;
-        const int32_t count =
-            importListToCheck(session, fiveMillionFile->path(), progress, notifier);
         state.winningColumn = {0, 1, 2, 3, 4, 5, 6};
         ScrutinyResult result = scrutinise(state.finalBets, count, state.winningColumn);
         benchmark::DoNotOptimize(prizeSummaryLines(result.betCount(), result.counts));
@@ -212,12 +221,10 @@ BENCHMARK(scrutinyBesidePlainReader)->Unit(benchmark::kMillisecond)->UseManualTi
 void analysisBesidePlainReader(benchmark::State& run) {
     const std::string report = reportIn("analisis");
     besidePlainReader(run, *fiveMillionFile, [&] {
-        AppState state;
-        Session session(state);
-        Progress progress;
+        CheckedList list(fiveMillionFile->path());
+        const AppState& state = list.state;
+        const int32_t count = list.count;
         SilentNotifier notifier;
-        const int32_t count =
-            importListToCheck(session, fiveMillionFile->path(), progress, notifier);
         benchmark::DoNotOptimize(PairCounts(state.finalBets, count).lines());
         AnalysisTable table(PositionCounts(state.horseTables.occurrences, count), ",");
         writeReport(report, analysisReportText(table), notifier);

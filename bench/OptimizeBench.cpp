@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CpuClock.h"
 #include "core/AppState.h"
 #include "core/Progress.h"
 #include "core/Session.h"
@@ -32,9 +33,7 @@ namespace {
 // Processor time of this thread: the machine is shared, so runs are timed by the work they
 // were given rather than by the wall clock.
 double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // Stops a run after a number of processor seconds.
