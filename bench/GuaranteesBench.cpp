@@ -21,12 +21,12 @@ void markMillion(Session& session) {
         for (int h = 1; h <= 10; ++h) session.clickCell(p, h);
 }
 
-// Bets drawn over horses 1..`horses` at every position.
-BetList randomList(int horses) {
+// `size` bets drawn over horses 1..`horses` at every position.
+BetList randomList(int horses, int32_t size = kListSize) {
     BetList list;
-    list.allocate(kListSize);
+    list.allocate(size);
     uint32_t seed = 12345;
-    for (int32_t k = 1; k <= kListSize; ++k)
+    for (int32_t k = 1; k <= size; ++k)
         for (int p = 1; p <= kPositions; ++p) {
             seed = seed * 1664525u + 1013904223u;
             list.at(k, p) = static_cast<uint8_t>((seed >> 20) % horses + 1);
@@ -70,14 +70,7 @@ void BM_ConditionedMillionAgainst5000(benchmark::State& bench) {
 // report progress and see a stop while it works.
 void BM_PreparingFourMillionBets(benchmark::State& bench) {
     constexpr int32_t kBets = 4000000;
-    BetList list;
-    list.allocate(kBets);
-    uint64_t seed = 7;
-    for (int32_t k = 1; k <= kBets; ++k)
-        for (int p = 1; p <= kPositions; ++p) {
-            seed = seed * 6364136223846793005u + 1442695040888963407u;
-            list.at(k, p) = static_cast<uint8_t>((seed >> 33) % kHorses + 1);
-        }
+    const BetList list = randomList(kHorses, kBets);
     Progress progress;
     for (auto _ : bench) {
         ListAgreement agreement(list, kBets, kPositions, kPositions - 4);
