@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <span>
 #include <vector>
 
 #include "core/LargeBlockAllocator.h"
@@ -26,14 +25,6 @@ class PassFlags {
             // Bits past the last ordinal stay clear: they are no bet, passing or not.
             if (size % kBits != 0) words_.back() = (uint64_t{1} << (size % kBits)) - 1;
         }
-    }
-    // From one value a bet, 0 for passing, as a caller that builds its own small table has it.
-    static PassFlags of(std::span<const uint16_t> values) {
-        PassFlags flags;
-        flags.assign(values.size(), 0);
-        for (size_t k = 0; k < values.size(); ++k)
-            if (values[k] != 0) flags.discard(static_cast<int64_t>(k));
-        return flags;
     }
     void release() {
         Words().swap(words_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "core/PassFlags.h"
@@ -18,10 +17,6 @@ class ConditionedBalls {
     // addresses. Nothing is kept when the lists would pass `maxEntries` addresses.
     ConditionedBalls(const Neighbourhood& near, const PassFlags& passFlags,
                      const std::vector<uint32_t>& elements, int64_t maxEntries = kMaxEntries);
-    // The same with one value a bet, 0 = conditioned (a code's own table of syndromes).
-    ConditionedBalls(const Neighbourhood& near, std::span<const uint16_t> passFlags,
-                     const std::vector<uint32_t>& elements, int64_t maxEntries = kMaxEntries)
-        : ConditionedBalls(near, PassFlags::of(passFlags), elements, maxEntries) {}
 
     static constexpr int64_t kMaxEntries = int64_t{1} << 25;
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,10 +26,6 @@ class CoverLedger {
     // addresses of all conditioned bets. The neighbourhood and the balls are kept by reference.
     CoverLedger(const Neighbourhood& near, const PassFlags& passFlags,
                 std::vector<uint32_t> elements, const ConditionedBalls* balls = nullptr);
-    // The same with one value a bet, 0 = conditioned (a code's own table of syndromes).
-    CoverLedger(const Neighbourhood& near, std::span<const uint16_t> passFlags,
-                std::vector<uint32_t> elements, const ConditionedBalls* balls = nullptr)
-        : CoverLedger(near, PassFlags::of(passFlags), std::move(elements), balls) {}
 
     // Balls at least this large (on average) get their gains kept up to date.
     static constexpr double kTrackedBall = 48;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PassFlags.h"
 #include "core/Progress.h"
 #include "reduction/ConditionedBalls.h"
 #include "reduction/CoverLedger.h"
@@ -173,7 +174,8 @@ void SyndromeCode::improveTargets(const std::vector<uint8_t>& reach, uint64_t se
     const int64_t d = static_cast<int64_t>(moves.size());
     const int64_t steps = std::clamp<int64_t>(kSearchWork / (d * d), 500, 50 * int64_t{syndromes_});
     const Neighbourhood near(syndromes_, std::move(moves), sums_);
-    const std::vector<uint16_t> allPass(static_cast<size_t>(syndromes_) + 1, 0);
+    PassFlags allPass;
+    allPass.assign(static_cast<size_t>(syndromes_) + 1, 0);
     std::vector<uint32_t> all(static_cast<size_t>(syndromes_));
     for (int g = 0; g < syndromes_; ++g) all[static_cast<size_t>(g)] = static_cast<uint32_t>(g);
     const ConditionedBalls balls(near, allPass, all);
