@@ -112,6 +112,12 @@ int32_t greedy(AppState& state, int radius, Reductor reductor, double seconds) {
     return run.run().bestCount;
 }
 
+// GALOPEX_MIX_SEED picks another seed, to see how much a result owes to it.
+uint64_t seed() {
+    const char* env = std::getenv("GALOPEX_MIX_SEED");
+    return env != nullptr ? std::strtoull(env, nullptr, 10) : 0;
+}
+
 struct Case {
     const char* name;
     std::function<void(AppState&)> fill;
@@ -142,9 +148,9 @@ void runCase(const Case& c, int radius, double seconds, int threads) {
     Progress never;
     const double wall0 = clockSeconds(CLOCK_MONOTONIC);
     const double cpu0 = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    ShorteningOutcome out =
-        ListShortening(tables, settings)
-            .run(state.finalBets, start, never, {.cpuSeconds = seconds, .threads = threads});
+    ShorteningOutcome out = ListShortening(tables, settings)
+                                .run(state.finalBets, start, never,
+                                     {.seed = seed(), .cpuSeconds = seconds, .threads = threads});
     const double wall = clockSeconds(CLOCK_MONOTONIC) - wall0;
     const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     std::printf(

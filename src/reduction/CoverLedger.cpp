@@ -1,6 +1,7 @@
 #include "reduction/CoverLedger.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace galopex {
 
@@ -10,6 +11,9 @@ CoverLedger::CoverLedger(const Neighbourhood& near, const PassFlags& passFlags,
       balls_(balls != nullptr && balls->built() ? balls : nullptr),
       cells_(static_cast<size_t>(near.cells()), 0),
       coverSum_(static_cast<size_t>(near.cells()), 0),
+      weights_(static_cast<size_t>(near.cells()), 0),
+      maxWeight_(static_cast<uint32_t>(std::max<int64_t>(
+          2, std::numeric_limits<int32_t>::max() / std::max<int64_t>(1, near.size())))),
       elements_(std::move(elements)) {
     for (uint32_t a : elements_)
         if (passFlags.passes(a + 1)) cells_[a] = kConditioned;
@@ -20,7 +24,8 @@ CoverLedger::CoverLedger(const Neighbourhood& near, const PassFlags& passFlags,
 
 void CoverLedger::clear() {
     for (uint32_t a : elements_) {
-        cells_[a] = kConditioned | kOpen | (1u << kWeightShift);
+        cells_[a] = kConditioned | kOpen;
+        weights_[a] = 1;
         coverSum_[a] = 0;
     }
     open_ = elements_;
@@ -148,18 +153,18 @@ void CoverLedger::raiseUncoveredWeights() {
         }
         open_[kept++] = x;
         const uint32_t w = weight(x);
-        if (w < kMaxWeight) {
-            setWeight(x, w + 1);
+        if (w < maxWeight_) {
+            weights_[x] = w + 1;
             if (tracksGains()) shiftGains(x, 1);
         }
-        if (w + 1 >= kMaxWeight) saturated = true;
+        if (w + 1 >= maxWeight_) saturated = true;
     }
     open_.resize(kept);
     if (saturated) halveWeights();
 }
 
 void CoverLedger::halveWeights() {
-    for (uint32_t a : elements_) setWeight(a, std::max<uint32_t>(1, weight(a) / 2));
+    for (uint32_t a : elements_) weights_[a] = std::max<uint32_t>(1, weights_[a] / 2);
     recomputeLosses();
     if (tracksGains()) recomputeGains();
 }

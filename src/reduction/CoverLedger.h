@@ -14,12 +14,13 @@
 namespace galopex {
 
 // The books of a list being improved. One 32-bit word per cell (development address) holds,
-// for a conditioned bet, how many listed bets lie within the radius (its cover count) and its
-// weight, plus three flags; the listed bets are kept sorted by address with their loss (the
-// weight that would fall uncovered if the bet left the list) and the step at which they joined.
-// Balls are walked on the fly, or read from the lists of conditioned balls when they are given.
-// With those lists and balls large enough for it to pay, the gain of every cell (the weight it
-// would cover) is also kept up to date on every change instead of summed when asked for.
+// for a conditioned bet, how many listed bets lie within the radius (its cover count) plus
+// three flags, and another its weight; the listed bets are kept sorted by address with their
+// loss (the weight that would fall uncovered if the bet left the list) and the step at which
+// they joined. Balls are walked on the fly, or read from the lists of conditioned balls when
+// they are given. With those lists and balls large enough for it to pay, the gain of every
+// cell (the weight it would cover) is also kept up to date on every change instead of summed
+// when asked for.
 class CoverLedger {
   public:
     // `passFlags` is indexed by ordinal (address + 1); `elements` lists the
@@ -96,15 +97,8 @@ class CoverLedger {
     static constexpr uint32_t kListed = 0x40000000u;
     static constexpr uint32_t kOpen = 0x20000000u;  // in the list of uncovered candidates
     static constexpr uint32_t kCountMask = 0x7FFF;
-    static constexpr int kWeightShift = 15;
-    static constexpr uint32_t kMaxWeight = 0x3FFF;
 
-    uint32_t weight(uint32_t address) const {
-        return (cells_[address] >> kWeightShift) & kMaxWeight;
-    }
-    void setWeight(uint32_t address, uint32_t w) {
-        cells_[address] = (cells_[address] & ~(kMaxWeight << kWeightShift)) | (w << kWeightShift);
-    }
+    uint32_t weight(uint32_t address) const { return weights_[address]; }
     int32_t slotOf(uint32_t address) const;
     void halveWeights();
     void recomputeLosses();
@@ -132,6 +126,10 @@ class CoverLedger {
     // By address: the sum of the listed bets within the radius, modulo 2^32; the one listed
     // bet itself when the cover count is 1.
     std::vector<uint32_t> coverSum_;
+    // By address. Weights grow for as long as the sum over a ball fits a kept gain: halving
+    // them early, at a few thousand, cost the searches at radius 1 several bets.
+    std::vector<uint32_t> weights_;
+    uint32_t maxWeight_;
     std::vector<int32_t> gains_;    // by address, when kept up to date
     std::vector<uint8_t> stirred_;  // by address, with the conditioned balls only
     std::vector<uint32_t> elements_;

@@ -49,9 +49,9 @@ void ListShortening::write(const std::vector<uint32_t>& list, BetList& finalBets
 }
 
 int ListShortening::teamSize(int threads, const Neighbourhood& near) const {
-    // Each search keeps a word per cell and a few per conditioned bet: on a huge development
-    // fewer searches share the memory a single one would never miss.
-    const double perSearch = 4.0 * static_cast<double>(near.cells()) +
+    // Each search keeps two words per cell and a few per conditioned bet: on a huge
+    // development fewer searches share the memory a single one would never miss.
+    const double perSearch = 8.0 * static_cast<double>(near.cells()) +
                              24.0 * static_cast<double>(tables_.conditionedCount);
     const int fits = static_cast<int>(std::max(1.0, kTeamMemory / perSearch));
     return std::clamp(threads, 1, fits);
