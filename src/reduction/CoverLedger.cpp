@@ -47,14 +47,16 @@ int32_t CoverLedger::slotOf(uint32_t address) const {
     return static_cast<int32_t>(it - addresses_.begin());
 }
 
-int32_t CoverLedger::cheapestSlot(int64_t keep) const {
+int32_t CoverLedger::cheapestSlot(int64_t keep, int64_t joinedBy) const {
     int32_t chosen = -1;
     for (int32_t s = 0; s < size(); ++s) {
         if (addresses_[static_cast<size_t>(s)] == keep && size() > 1) continue;
+        if (since(s) > joinedBy) continue;
         if (chosen < 0 || loss(s) < loss(chosen) ||
             (loss(s) == loss(chosen) && since(s) < since(chosen)))
             chosen = s;
     }
+    if (chosen < 0 && joinedBy < std::numeric_limits<int64_t>::max()) return cheapestSlot(keep);
     return chosen;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -58,8 +59,10 @@ class CoverLedger {
     const std::vector<uint32_t>& addresses() const { return addresses_; }
     int64_t loss(int32_t slot) const { return loss_[static_cast<size_t>(slot)]; }
     // The listed bet to drop: smallest loss, ties to the longest listed, never `keep` while
-    // another is listed; -1 when the list is empty.
-    int32_t cheapestSlot(int64_t keep = -1) const;
+    // another is listed, nor one that joined after step `joinedBy` while another qualifies;
+    // -1 when the list is empty.
+    int32_t cheapestSlot(int64_t keep = -1,
+                         int64_t joinedBy = std::numeric_limits<int64_t>::max()) const;
     // The one listed bet covering a bet covered exactly once.
     uint32_t soleCover(uint32_t address) const { return coverSum_[address]; }
     int64_t weightOf(uint32_t address) const { return weight(address); }

@@ -115,7 +115,8 @@ void CoverSearch::swap() {
         repair();
         return;
     }
-    const uint32_t out = ledger_.addresses()[static_cast<size_t>(sampledCheapestSlot(tabu_))];
+    const uint32_t out =
+        ledger_.addresses()[static_cast<size_t>(sampledCheapestSlot(tabu_, steps_ - kTenure))];
     ledger_.remove(out);
     left_[out] = static_cast<uint32_t>(steps_);
     const int64_t e = ledger_.drawUncovered(random_);
@@ -127,18 +128,19 @@ void CoverSearch::swap() {
     ledger_.raiseUncoveredWeights();
 }
 
-int32_t CoverSearch::sampledCheapestSlot(int64_t keep) {
+int32_t CoverSearch::sampledCheapestSlot(int64_t keep, int64_t joinedBy) {
     const int32_t size = ledger_.size();
-    if (size <= kFullScanSize) return ledger_.cheapestSlot(keep);
+    if (size <= kFullScanSize) return ledger_.cheapestSlot(keep, joinedBy);
     int32_t chosen = -1;
     for (int k = 0; k < kSamples; ++k) {
         const int32_t s = static_cast<int32_t>(random_.next() % static_cast<uint64_t>(size));
-        if (ledger_.addresses()[static_cast<size_t>(s)] == keep) continue;
+        if (ledger_.addresses()[static_cast<size_t>(s)] == keep || ledger_.since(s) > joinedBy)
+            continue;
         if (chosen < 0 || ledger_.loss(s) < ledger_.loss(chosen) ||
             (ledger_.loss(s) == ledger_.loss(chosen) && ledger_.since(s) < ledger_.since(chosen)))
             chosen = s;
     }
-    return chosen >= 0 ? chosen : ledger_.cheapestSlot(keep);
+    return chosen >= 0 ? chosen : ledger_.cheapestSlot(keep, joinedBy);
 }
 
 void CoverSearch::candidateGains() {

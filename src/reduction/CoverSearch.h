@@ -15,15 +15,15 @@ namespace galopex {
 class Progress;
 
 // Row-weighting local search over the list held in a ledger. While the list meets the goal it
-// drops the bet whose loss is smallest; otherwise it swaps: out goes the cheapest bet (not the
-// one that just came in, ties to the longest listed; on long lists the cheapest of a random
-// sample), in comes the best bet around an uncovered one drawn at random (passing over bets
-// that nothing has stirred since they left, ties to the one out for longest), and every bet
-// still uncovered weighs one more. When the best list stands still for very long, the search
-// starts again from it with a few bets swapped. On large balls and short lists, a standstill
-// first hands the search to pair exchanges (PairExchange) at one bet fewer than the best list,
-// with the weights forgotten. Each step is decided by the ledger and the seeded generator
-// only, so a stop merely cuts the same sequence short.
+// drops the bet whose loss is smallest; otherwise it swaps: out goes the cheapest bet (not one
+// that came in during the last few steps, ties to the longest listed; on long lists the
+// cheapest of a random sample), in comes the best bet around an uncovered one drawn at random
+// (passing over bets that nothing has stirred since they left, ties to the one out for
+// longest), and every bet still uncovered weighs one more. When the best list stands still for
+// very long, the search starts again from it with a few bets swapped. On large balls and short
+// lists, a standstill first hands the search to pair exchanges (PairExchange) at one bet fewer
+// than the best list, with the weights forgotten. Each step is decided by the ledger and the
+// seeded generator only, so a stop merely cuts the same sequence short.
 class CoverSearch {
   public:
     CoverSearch(CoverLedger& ledger, const ShorteningGoal& goal, uint64_t seed);
@@ -60,7 +60,11 @@ class CoverSearch {
     static constexpr int64_t kExchangeAfter = 100000;
     // The same among a few listed bets drawn at random, on lists long enough for a full scan
     // to cost more than the rest of a step.
-    int32_t sampledCheapestSlot(int64_t keep);
+    int32_t sampledCheapestSlot(int64_t keep, int64_t joinedBy);
+    // A bet that comes in may not leave for this many steps less one, while another may: at
+    // radius 1 this took several bets off the lists of mixed forecasts; holding for two steps
+    // or for seven did worse.
+    static constexpr int64_t kTenure = 5;
     static constexpr int32_t kFullScanSize = 2000;
     static constexpr int kSamples = 64;
     // The unlisted conditioned bet around `centre` that covers the most weight; `avoid` only
