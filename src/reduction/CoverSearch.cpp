@@ -116,7 +116,7 @@ void CoverSearch::swap() {
         return;
     }
     const uint32_t out =
-        ledger_.addresses()[static_cast<size_t>(sampledCheapestSlot(tabu_, steps_ - kTenure))];
+        ledger_.addresses()[static_cast<size_t>(sampledCheapestSlot(tabu_, steps_ - hold_))];
     ledger_.remove(out);
     left_[out] = static_cast<uint32_t>(steps_);
     const int64_t e = ledger_.drawUncovered(random_);
@@ -129,18 +129,19 @@ void CoverSearch::swap() {
 }
 
 int32_t CoverSearch::sampledCheapestSlot(int64_t keep, int64_t joinedBy) {
+    // A sample of a long list seldom holds a bet that has just come in: there the hold only
+    // changed the course of the search (10^6 ended 10 bets longer in the same time).
     const int32_t size = ledger_.size();
     if (size <= kFullScanSize) return ledger_.cheapestSlot(keep, joinedBy);
     int32_t chosen = -1;
     for (int k = 0; k < kSamples; ++k) {
         const int32_t s = static_cast<int32_t>(random_.next() % static_cast<uint64_t>(size));
-        if (ledger_.addresses()[static_cast<size_t>(s)] == keep || ledger_.since(s) > joinedBy)
-            continue;
+        if (ledger_.addresses()[static_cast<size_t>(s)] == keep) continue;
         if (chosen < 0 || ledger_.loss(s) < ledger_.loss(chosen) ||
             (ledger_.loss(s) == ledger_.loss(chosen) && ledger_.since(s) < ledger_.since(chosen)))
             chosen = s;
     }
-    return chosen >= 0 ? chosen : ledger_.cheapestSlot(keep, joinedBy);
+    return chosen >= 0 ? chosen : ledger_.cheapestSlot(keep);
 }
 
 void CoverSearch::candidateGains() {

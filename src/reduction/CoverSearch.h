@@ -16,8 +16,8 @@ class Progress;
 
 // Row-weighting local search over the list held in a ledger. While the list meets the goal it
 // drops the bet whose loss is smallest; otherwise it swaps: out goes the cheapest bet (not one
-// that came in during the last few steps, ties to the longest listed; on long lists the
-// cheapest of a random sample), in comes the best bet around an uncovered one drawn at random
+// that came in during the last few steps, when asked; ties to the longest listed; on long lists
+// the cheapest of a random sample), in comes the best bet around an uncovered one drawn at random
 // (passing over bets that nothing has stirred since they left, ties to the one out for
 // longest), and every bet still uncovered weighs one more. When the best list stands still for
 // very long, the search starts again from it with a few bets swapped. On large balls and short
@@ -27,6 +27,14 @@ class Progress;
 class CoverSearch {
   public:
     CoverSearch(CoverLedger& ledger, const ShorteningGoal& goal, uint64_t seed);
+
+    // How long a bet that comes in is held in the list when the list shortening searches: it
+    // may not leave for this many steps less one while another may. At radius 1 this took
+    // several bets off the lists of mixed forecasts; holding for two steps or for seven did
+    // worse, and in the short searches for code targets it made the codes longer (52 bets to
+    // 64 on 4^6 at radius 2).
+    static constexpr int64_t kListHold = 5;
+    void holdNewBets(int64_t steps) { hold_ = steps; }
 
     // Puts a list (addresses of conditioned bets, repeats ignored) into the ledger, adds bets
     // around uncovered ones until it meets the goal or fills the budget, then drops bets it
@@ -59,12 +67,8 @@ class CoverSearch {
     static constexpr int32_t kExchangeMost = 400;
     static constexpr int64_t kExchangeAfter = 100000;
     // The same among a few listed bets drawn at random, on lists long enough for a full scan
-    // to cost more than the rest of a step.
+    // to cost more than the rest of a step; there `joinedBy` is not looked at.
     int32_t sampledCheapestSlot(int64_t keep, int64_t joinedBy);
-    // A bet that comes in may not leave for this many steps less one, while another may: at
-    // radius 1 this took several bets off the lists of mixed forecasts; holding for two steps
-    // or for seven did worse.
-    static constexpr int64_t kTenure = 5;
     static constexpr int32_t kFullScanSize = 2000;
     static constexpr int kSamples = 64;
     // The unlisted conditioned bet around `centre` that covers the most weight; `avoid` only
@@ -82,6 +86,7 @@ class CoverSearch {
     int64_t bestCovered_ = -1;
     int64_t steps_ = 0;
     int64_t tabu_ = -1;
+    int64_t hold_ = 0;
     int64_t bestStep_ = 0;  // step at which the best list was found
     std::optional<PairExchange> exchange_;
     bool exchanging_ = false;

@@ -18,6 +18,7 @@ SearchResult SearchTeam::searchOne(int member, Progress& clock) const {
     CoverLedger ledger(job_.near, job_.passFlags, job_.elements, job_.balls);
     CoverSearch search(ledger, job_.goal,
                        job_.seed + static_cast<uint64_t>(member) * 0x9E3779B97F4A7C15ULL);
+    search.holdNewBets(CoverSearch::kListHold);
     for (const std::vector<uint32_t>& start : job_.starts) search.load(start);
     search.resumeFromBest();
     search.run(clock, job_.maxSteps, job_.floor);
