@@ -52,9 +52,7 @@ int32_t CoverLedger::cheapestSlot(int64_t keep, int64_t joinedBy) const {
     for (int32_t s = 0; s < size(); ++s) {
         if (addresses_[static_cast<size_t>(s)] == keep && size() > 1) continue;
         if (since(s) > joinedBy) continue;
-        if (chosen < 0 || loss(s) < loss(chosen) ||
-            (loss(s) == loss(chosen) && since(s) < since(chosen)))
-            chosen = s;
+        if (chosen < 0 || cheaper(s, chosen)) chosen = s;
     }
     if (chosen < 0 && joinedBy < std::numeric_limits<int64_t>::max()) return cheapestSlot(keep);
     return chosen;

@@ -63,6 +63,11 @@ class CoverLedger {
     // -1 when the list is empty.
     int32_t cheapestSlot(int64_t keep = -1,
                          int64_t joinedBy = std::numeric_limits<int64_t>::max()) const;
+    // Whether slot `s` is a better bet to drop than slot `than`: smaller loss, ties to the
+    // longer listed.
+    bool cheaper(int32_t s, int32_t than) const {
+        return loss(s) < loss(than) || (loss(s) == loss(than) && since(s) < since(than));
+    }
     // The one listed bet covering a bet covered exactly once.
     uint32_t soleCover(uint32_t address) const { return coverSum_[address]; }
     int64_t weightOf(uint32_t address) const { return weight(address); }

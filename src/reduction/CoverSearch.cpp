@@ -137,9 +137,7 @@ int32_t CoverSearch::sampledCheapestSlot(int64_t keep, int64_t joinedBy) {
     for (int k = 0; k < kSamples; ++k) {
         const int32_t s = static_cast<int32_t>(random_.next() % static_cast<uint64_t>(size));
         if (ledger_.addresses()[static_cast<size_t>(s)] == keep) continue;
-        if (chosen < 0 || ledger_.loss(s) < ledger_.loss(chosen) ||
-            (ledger_.loss(s) == ledger_.loss(chosen) && ledger_.since(s) < ledger_.since(chosen)))
-            chosen = s;
+        if (chosen < 0 || ledger_.cheaper(s, chosen)) chosen = s;
     }
     return chosen >= 0 ? chosen : ledger_.cheapestSlot(keep);
 }
