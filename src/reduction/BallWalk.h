@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Positions.h"
 #include "reduction/DevelopmentShape.h"
 
 namespace galopex {
@@ -41,12 +42,50 @@ class BallWalk {
             walk(centre, [cells](int64_t x) { --cells[x]; });
             return;
         }
+        for (int p = 1; p <= kPositions; ++p)
+            takeFromLine(cells, address - (centre[p - 1] - 1) * shape_.stride(p), p, Cell{1});
+        cells[address] = static_cast<Cell>(cells[address] + (kPositions - 1));
+    }
+
+    // At radius 1: for each bet of the ball around `centre` (whose address is `address`) that
+    // `take(bet address)` accepts, takes one from every cell of that bet's ball. The bets lie on
+    // the six lines through the centre, and a bet's line along the position where it differs
+    // from the centre is that same line: it is walked once, taking as many as it holds such
+    // bets, instead of once for each. The counts come out as takeOneFromEach would leave them.
+    template <typename Cell, typename Take>
+    void takeAroundEach(Cell* cells, const uint8_t* centre, int64_t address, Take&& take) const {
+        const Cell centreTaken = take(address) ? 1 : 0;
+        std::array<int64_t, kPositions + 1> lineStart{};
+        std::array<int, kPositions + 2> firstOn{};  // bets taken on the centre's line p
+        std::array<int64_t, kPositions*(kHorses - 1)> taken;
+        int count = 0;
         for (int p = 1; p <= kPositions; ++p) {
             const int64_t stride = shape_.stride(p);
-            Cell* cell = cells + address - (centre[p - 1] - 1) * stride;
-            for (int i = shape_.n(p); i > 0; --i, cell += stride) --*cell;
+            lineStart[p] = address - (centre[p - 1] - 1) * stride;
+            firstOn[p] = count;
+            int64_t t = lineStart[p];
+            for (int i = 1; i <= shape_.n(p); ++i, t += stride)
+                if (i != centre[p - 1] && take(t)) taken[static_cast<size_t>(count++)] = t;
         }
-        cells[address] = static_cast<Cell>(cells[address] + (kPositions - 1));
+        firstOn[kPositions + 1] = count;
+        for (int p = 1; p <= kPositions; ++p) {
+            const int onLine = firstOn[p + 1] - firstOn[p] + centreTaken;
+            if (onLine > 0) takeFromLine(cells, lineStart[p], p, static_cast<Cell>(onLine));
+        }
+        // A bet taken on the centre's line p has the centre's index at every other position q.
+        for (int p = 1; p <= kPositions; ++p)
+            for (int j = firstOn[p]; j < firstOn[p + 1]; ++j)
+                for (int q = 1; q <= kPositions; ++q)
+                    if (q != p)
+                        takeFromLine(
+                            cells,
+                            taken[static_cast<size_t>(j)] - (centre[q - 1] - 1) * shape_.stride(q),
+                            q, Cell{1});
+        for (int j = 0; j < count; ++j) {
+            Cell& cell = cells[taken[static_cast<size_t>(j)]];
+            cell = static_cast<Cell>(cell + (kPositions - 1));
+        }
+        if (centreTaken) cells[address] = static_cast<Cell>(cells[address] + (kPositions - 1));
     }
 
     int radius() const { return radius_; }
@@ -54,6 +93,14 @@ class BallWalk {
     int64_t size() const;
 
   private:
+    // Takes `k` from every cell of the line along position p that starts at `start`.
+    template <typename Cell>
+    void takeFromLine(Cell* cells, int64_t start, int p, Cell k) const {
+        const int64_t stride = shape_.stride(p);
+        Cell* cell = cells + start;
+        for (int i = shape_.n(p); i > 0; --i, cell += stride) *cell = static_cast<Cell>(*cell - k);
+    }
+
     struct PositionSet {
         int size = 0;
         std::array<int, 4> positions{};

@@ -38,6 +38,11 @@ void CoverageTable<Cell>::coverAround(const uint8_t* picked) {
         if (conditioned(a)) --cells[a];
         return;
     }
+    if (radius_ == 1) {
+        ball_.takeAroundEach(cells, picked, shape_.address(picked),
+                             [this](int64_t t) { return takeUncovered(t); });
+        return;
+    }
     // Each bet of the ball comes with its horse indices: its own ball is walked by strides.
     ball_.walkBets(picked, [this, cells](int64_t t, const uint8_t* bet) {
         if (takeUncovered(t)) ball_.takeOneFromEach(cells, bet, t);
