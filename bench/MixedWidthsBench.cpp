@@ -154,11 +154,11 @@ void runCase(const Case& c, int radius, double seconds, int threads) {
     const double wall = clockSeconds(CLOCK_MONOTONIC) - wall0;
     const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     std::printf(
-        "%-34s r%d N=%6d | Vesta %5d Corvix %5d | optimized %5d (%+.1f%%) | bound %5d%s"
-        " | %6.1fs CPU %6.1fs wall, %lld steps\n",
+        "%-34s r%d N=%6d | Vesta %5d Corvix %5d | optimized %5d (%+.1f%%) | orbits %5d"
+        " | bound %5d%s | %6.1fs CPU %6.1fs wall, %lld steps\n",
         c.name, radius, state.conditionedCount, vesta, corvix, out.count,
-        100.0 * (out.count - start) / start, out.lowerBound, out.shortest() ? " (shortest)" : "",
-        cpu, wall, static_cast<long long>(out.steps));
+        100.0 * (out.count - start) / start, out.orbitCount, out.lowerBound,
+        out.shortest() ? " (shortest)" : "", cpu, wall, static_cast<long long>(out.steps));
     std::fflush(stdout);
 }
 

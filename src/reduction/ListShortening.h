@@ -37,6 +37,7 @@ struct ShorteningOutcome {
     int64_t steps = 0;              // search steps done
     int32_t startCount = 0;         // rows the list had before
     int32_t constructionCount = 0;  // bets of the code construction, 0 if none
+    int32_t orbitCount = 0;         // bets of the best list made of orbits, 0 if none
     bool improved = false;          // finalBets was replaced
     int32_t lowerBound = 0;         // no list with the same guarantee is shorter; 0 = unknown
     // The list has as few bets as the bound: no shorter one exists.
@@ -70,6 +71,10 @@ class ListShortening {
     // Searches at once: as asked, fewer when their books would not fit in memory together.
     int teamSize(int threads, const Neighbourhood& near) const;
     void write(const std::vector<uint32_t>& list, BetList& finalBets) const;
+    // The shortest full cover made of whole orbits of a symmetry of the conditioned bets, over
+    // a few symmetries in a share of the budget; empty when the bets have none.
+    std::vector<uint32_t> orbitList(const Neighbourhood& near, std::span<const uint32_t> elements,
+                                    const ShorteningLimits& limits, Progress& progress) const;
 
     const ShorteningTables& tables_;
     ReductionSettings settings_;

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "LiteralCoverage.h"
+#include "core/BetList.h"
+#include "core/PassFlags.h"
+#include "core/Progress.h"
+#include "reduction/HorseSymmetry.h"
+#include "reduction/ListShortening.h"
+#include "reduction/Neighbourhood.h"
+#include "reduction/OrbitCover.h"
+
+namespace galopex {
+namespace {
+
+using test::IndexBet;
+using test::LiteralSpace;
+
+// How many positions hold one of their first `first` horses.
+int favourites(const IndexBet& b, int first) {
+    return static_cast<int>(
+        std::count_if(b.begin(), b.end(), [&](uint8_t h) { return h <= first; }));
+}
+
+struct Case {
+    const char* name;
+    std::array<int, 7> n;
+    std::function<bool(const IndexBet&)> passes;
+    bool symmetric;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"full, mixed widths", {0, 4, 4, 3, 3, 3, 1}, [](const IndexBet&) { return true; }, true},
+        {"one group",
+         {0, 4, 5, 3, 3, 5, 2},
+         [](const IndexBet& b) {
+             const int f = favourites(b, 2);
+             return f >= 2 && f <= 4;
+         },
+         true},
+        {"first and second differ",
+         {0, 3, 3, 3, 2, 4, 4},
+         [](const IndexBet& b) { return b[4] != b[5]; },
+         true},
+        // Every horse weighs differently at every position: no renaming keeps the sums.
+        {"ratings",
+         {0, 3, 3, 3, 3, 3, 1},
+         [](const IndexBet& b) {
+             int sum = 0;
+             for (int p = 0; p < 5; ++p) sum += b[static_cast<size_t>(p)] * (p + 2);
+             return sum >= 22 && sum <= 38;
+         },
+         false},
+    };
+    return all;
+}
+
+std::array<uint8_t, 7> widths(const std::array<int, 7>& n) {
+    std::array<uint8_t, 7> out{};
+    for (size_t p = 1; p <= 6; ++p) out[p] = static_cast<uint8_t>(n[p]);
+    return out;
+}
+
+// A case's bets and the tables a calculation would hold for them. Built in place: the
+// neighbourhood keeps the shape by reference.
+struct Conditioned {
+    Conditioned(const Case& c, int radius) : shape(widths(c.n)), near(shape, radius) {
+        space.n = c.n;
+        space.radius = radius;
+        space.pass.assign(static_cast<size_t>(space.total()) + 1, 0);
+        passFlags.assign(static_cast<size_t>(space.total()) + 1, 1);
+        for (int64_t k = 1; k <= space.total(); ++k) {
+            if (!c.passes(space.decode(k))) continue;
+            space.pass[static_cast<size_t>(k)] = 1;
+            passFlags.pass(k);
+            elements.push_back(static_cast<uint32_t>(k - 1));
+        }
+    }
+    IndexBet renamed(const IndexBet& b, const HorseSymmetry& s) const {
+        IndexBet out{};
+        for (size_t p = 1; p <= 6; ++p) out[p - 1] = s.map[p][b[p - 1]];
+        return out;
+    }
+    std::vector<IndexBet> bets(const std::vector<uint32_t>& addresses) const {
+        std::vector<IndexBet> out;
+        for (uint32_t a : addresses) out.push_back(space.decode(static_cast<int64_t>(a) + 1));
+        return out;
+    }
+
+    DevelopmentShape shape;
+    Neighbourhood near;
+    LiteralSpace space;
+    PassFlags passFlags;
+    std::vector<uint32_t> elements;
+};
+
+TEST(SymmetryFinder, EveryRenamingIsOneAndKeepsTheConditionedBets) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const Conditioned set(c, 1);
+        const std::vector<HorseSymmetry> found =
+            SymmetryFinder(set.shape, set.passFlags, set.elements).candidates(12);
+        EXPECT_EQ(!found.empty(), c.symmetric);
+        for (const HorseSymmetry& s : found) {
+            int moved = 0;
+            for (size_t p = 1; p <= 6; ++p) {
+                // A renaming of the position's horses, of the order given.
+                std::set<int> images;
+                for (int h = 1; h <= c.n[p]; ++h) {
+                    images.insert(s.map[p][static_cast<size_t>(h)]);
+                    int x = h;
+                    for (int k = 0; k < s.order; ++k) x = s.map[p][static_cast<size_t>(x)];
+                    EXPECT_EQ(x, h);
+                }
+                EXPECT_EQ(images.size(), static_cast<size_t>(c.n[p]));
+                EXPECT_EQ(*images.begin(), 1);
+                moved += std::any_of(images.begin(), images.end(),
+                                     [&](int h) { return s.map[p][static_cast<size_t>(h)] != h; });
+            }
+            EXPECT_GE(moved, 2);
+            for (int64_t k = 1; k <= set.space.total(); ++k) {
+                if (!set.space.pass[static_cast<size_t>(k)]) continue;
+                const IndexBet image = set.renamed(set.space.decode(k), s);
+                ASSERT_TRUE(set.space.pass[static_cast<size_t>(set.space.ordinal(image))]);
+            }
+        }
+    }
+}
+
+TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll) {
+    Progress never;
+    for (int radius : {1, 2})
+        for (const Case& c : cases()) {
+            if (!c.symmetric) continue;
+            SCOPED_TRACE(::testing::Message() << c.name << " radius " << radius);
+            const Conditioned set(c, radius);
+            const std::vector<HorseSymmetry> found =
+                SymmetryFinder(set.shape, set.passFlags, set.elements).candidates(3);
+            for (const HorseSymmetry& s : found) {
+                OrbitCover orbits(set.shape, set.near, set.passFlags, set.elements, s);
+                const std::vector<IndexBet> list = set.bets(orbits.search(7, 3000, never));
+                ASSERT_FALSE(list.empty());
+                EXPECT_TRUE(set.space.allConditioned(list));
+                EXPECT_EQ(set.space.covered(list), set.space.conditioned());
+                const std::set<IndexBet> listed(list.begin(), list.end());
+                EXPECT_EQ(listed.size(), list.size());
+                for (const IndexBet& b : list) EXPECT_TRUE(listed.count(set.renamed(b, s)));
+            }
+        }
+}
+
+// On a full forecast the orbit list starts the search, which keeps it or improves on it.
+TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
+    const Conditioned set(cases().front(), 1);
+    BetList list;
+    const int32_t count = static_cast<int32_t>(set.elements.size());
+    list.allocate(count);
+    for (int32_t r = 1; r <= count; ++r)
+        list.setRow(
+            r, set.space.decode(static_cast<int64_t>(set.elements[static_cast<size_t>(r) - 1]) + 1)
+                   .data());
+    BetList conditioned = list;
+    ReductionSettings settings;
+    settings.radius = 1;
+    const ShorteningTables tables{set.shape, set.passFlags, conditioned, count};
+    Progress never;
+    const ShorteningOutcome out =
+        ListShortening(tables, settings).run(list, count, never, {.maxSteps = 20000});
+    EXPECT_GT(out.orbitCount, 0);
+    EXPECT_LE(out.count, out.orbitCount);
+    std::vector<IndexBet> result;
+    for (int32_t r = 1; r <= out.count; ++r) {
+        IndexBet b{};
+        std::copy_n(list.row(r), 6, b.begin());
+        result.push_back(b);
+    }
+    EXPECT_EQ(set.space.covered(result), set.space.conditioned());
+}
+
+}  // namespace
+}  // namespace galopex
