@@ -184,8 +184,8 @@ double runSeconds(int64_t cycles) {
 
 // The memory-bound floor of one such cycle: every bet is covered once, and covering a bet
 // takes one from each cell of its ball. Here nothing else is done: the development is walked in
-// order and each ball covered as the cycle covers it (BallWalk::takeOneFromEach: whole lines by
-// strides), on the one-byte counts a cycle uses at radius 1.
+// order and each ball covered by whole lines by strides (BallWalk::takeOneFromEach), on the
+// one-byte counts a cycle uses at radius 1.
 double floorSeconds() {
     std::array<uint8_t, kPositions + 1> n{};
     n.fill(10);

@@ -128,7 +128,7 @@ std::vector<uint32_t> ListShortening::orbitList(const Neighbourhood& near,
     uint64_t seed = limits.seed;
     for (const HorseSymmetry& symmetry : symmetries) {
         if (progress.stopRequested()) break;
-        OrbitCover orbits(tables_.shape, near, tables_.passFlags, elements, symmetry);
+        OrbitCover orbits(tables_.shape, near, elements, symmetry);
         if (orbits.orbits() == 0 || orbits.coverEntries() > kOrbitMostEntries) continue;
         orbits.start(seed++);
         OrbitClock clock(progress, seconds / count, phaseStart, budget);

@@ -8,8 +8,7 @@
 namespace galopex {
 
 OrbitCover::OrbitCover(const DevelopmentShape& shape, const Neighbourhood& near,
-                       const PassFlags& passFlags, std::span<const uint32_t> elements,
-                       const HorseSymmetry& symmetry) {
+                       std::span<const uint32_t> elements, const HorseSymmetry& symmetry) {
     // By element (conditioned bets, ascending): its orbit. The development may be far larger.
     std::vector<int32_t> orbitOf(elements.size(), -1);
     auto slot = [&](uint32_t address) -> int32_t* {
@@ -25,10 +24,9 @@ OrbitCover::OrbitCover(const DevelopmentShape& shape, const Neighbourhood& near,
         uint32_t y = x;
         do {
             int32_t* in = slot(y);
-            if (in == nullptr || !passFlags.passes(static_cast<int64_t>(y) + 1)) {
+            if (in == nullptr) {
                 // Not a symmetry of these bets after all: no orbits, no search.
                 members_.clear();
-                cost_.clear();
                 return;
             }
             *in = id;
@@ -39,7 +37,6 @@ OrbitCover::OrbitCover(const DevelopmentShape& shape, const Neighbourhood& near,
                     symmetry.map[static_cast<size_t>(p)][bet[static_cast<size_t>(p) - 1]];
             y = static_cast<uint32_t>(shape.address(bet.data()));
         } while (y != x);
-        cost_.push_back(static_cast<int64_t>(members_.back().size()));
     }
     // The symmetry keeps distances: an orbit is near another when its first bet is near a bet
     // of the other.
@@ -73,7 +70,7 @@ void OrbitCover::uncover(int32_t e) {
 void OrbitCover::add(int32_t j) {
     listed_[static_cast<size_t>(j)] = 1;
     list_.push_back(j);
-    total_ += cost_[static_cast<size_t>(j)];
+    total_ += cost(j);
     int64_t loss = 0;
     for (int32_t e : around(j)) {
         const int64_t w = weight_[static_cast<size_t>(e)];
@@ -96,7 +93,7 @@ void OrbitCover::add(int32_t j) {
 void OrbitCover::remove(int32_t j) {
     listed_[static_cast<size_t>(j)] = 0;
     list_.erase(std::find(list_.begin(), list_.end(), j));
-    total_ -= cost_[static_cast<size_t>(j)];
+    total_ -= cost(j);
     int64_t gain = 0;
     for (int32_t e : around(j)) {
         const int64_t w = weight_[static_cast<size_t>(e)];

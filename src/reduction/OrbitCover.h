@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "core/PassFlags.h"
 #include "reduction/DevelopmentShape.h"
 #include "reduction/HorseSymmetry.h"
 #include "reduction/Neighbourhood.h"
@@ -25,7 +24,8 @@ class Progress;
 // orbit still uncovered weigh more.
 class OrbitCover {
   public:
-    OrbitCover(const DevelopmentShape& shape, const Neighbourhood& near, const PassFlags& passFlags,
+    // `elements`: the addresses of the conditioned bets, ascending.
+    OrbitCover(const DevelopmentShape& shape, const Neighbourhood& near,
                std::span<const uint32_t> elements, const HorseSymmetry& symmetry);
 
     // Orbits, and the cover entries they take (a measure of the search's memory and step cost).
@@ -48,10 +48,13 @@ class OrbitCover {
     void remove(int32_t j);
     void cover(int32_t e);
     void uncover(int32_t e);
+    // Bets of the orbit: what listing it costs.
+    int64_t cost(int32_t j) const {
+        return static_cast<int64_t>(members_[static_cast<size_t>(j)].size());
+    }
     // Weight per bet the orbit would cover (out) or would leave uncovered (in, negated).
     double ratio(int32_t j) const {
-        return static_cast<double>(score_[static_cast<size_t>(j)]) /
-               static_cast<double>(cost_[static_cast<size_t>(j)]);
+        return static_cast<double>(score_[static_cast<size_t>(j)]) / static_cast<double>(cost(j));
     }
     int32_t cheapestListed(int32_t keep) const;
     void swap(int64_t step);
@@ -61,7 +64,6 @@ class OrbitCover {
     }
 
     std::vector<std::vector<uint32_t>> members_;  // bets of each orbit
-    std::vector<int64_t> cost_;                   // bets of each orbit
     std::vector<size_t> coverStart_;              // orbits near orbit j: coverList_[start..]
     std::vector<int32_t> coverList_;
     // Search state, by orbit.

@@ -141,7 +141,7 @@ TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll)
             const std::vector<HorseSymmetry> found =
                 SymmetryFinder(set.shape, set.passFlags, set.elements).candidates(3);
             for (const HorseSymmetry& s : found) {
-                OrbitCover orbits(set.shape, set.near, set.passFlags, set.elements, s);
+                OrbitCover orbits(set.shape, set.near, set.elements, s);
                 const std::vector<IndexBet> list = set.bets(orbits.search(7, 3000, never));
                 ASSERT_FALSE(list.empty());
                 EXPECT_TRUE(set.space.allConditioned(list));
