@@ -12,7 +12,7 @@
 #include "reduction/CoverSearch.h"
 #include "reduction/ExactCover.h"
 #include "reduction/HorseSymmetry.h"
-#include "reduction/OrbitCover.h"
+#include "reduction/OrbitTeam.h"
 #include "reduction/SearchClock.h"
 #include "reduction/SearchTeam.h"
 #include "reduction/ShorteningGoal.h"
@@ -35,32 +35,6 @@ constexpr double kOrbitShare = 0.25;
 constexpr int64_t kOrbitSteps = 1000000;
 constexpr int32_t kOrbitMostBets = 200000;
 constexpr size_t kOrbitMostEntries = size_t{1} << 25;
-
-// Ends an orbit search at the run's stop request or after its processor seconds, and moves
-// the run's bar through the orbit searches' share of the budget.
-class OrbitClock : public Progress {
-  public:
-    // `seconds` of 0: no time limit.
-    OrbitClock(Progress& run, double seconds, double phaseStart, double budget)
-        : run_(run),
-          end_(seconds > 0 ? threadCpuSeconds() + seconds : 0),
-          phaseStart_(phaseStart),
-          budget_(budget) {}
-    bool stopRequested() override {
-        if (run_.stopRequested()) return true;
-        if (end_ <= 0 || looks_++ % 16 != 0) return false;
-        const double now = threadCpuSeconds();
-        run_.setPercent(static_cast<int>((now - phaseStart_) * 100.0 / budget_));
-        return now >= end_;
-    }
-
-  private:
-    Progress& run_;
-    double end_;
-    double phaseStart_;
-    double budget_;
-    int64_t looks_ = 0;
-};
 
 }  // namespace
 
@@ -106,41 +80,32 @@ bool ListShortening::constructionsPay() const {
     return true;
 }
 
-std::vector<uint32_t> ListShortening::orbitList(const Neighbourhood& near,
-                                                std::span<const uint32_t> elements,
-                                                const ShorteningLimits& limits,
-                                                Progress& progress) const {
-    const std::vector<HorseSymmetry> symmetries =
-        SymmetryFinder(tables_.shape, tables_.passFlags, elements).candidates(kSymmetries);
-    if (symmetries.empty()) return {};
+OrbitTeam::Result ListShortening::orbitList(const Neighbourhood& near,
+                                            std::span<const uint32_t> elements,
+                                            const ShorteningLimits& limits,
+                                            Progress& progress) const {
+    OrbitJob job{
+        tables_.shape, near, elements,
+        SymmetryFinder(tables_.shape, tables_.passFlags, elements).candidates(kSymmetries)};
+    if (job.symmetries.empty()) return {};
     // Half the share goes to trying every symmetry, half to the one whose list came out
     // shortest: the symmetry matters far more than the seed.
-    const double count = static_cast<double>(symmetries.size());
-    const double seconds = limits.cpuSeconds * kOrbitShare / 2;
-    const int64_t steps =
+    job.seconds = limits.cpuSeconds * kOrbitShare / 2;
+    job.steps =
         limits.maxSteps > 0
             ? std::max<int64_t>(1000, static_cast<int64_t>(static_cast<double>(limits.maxSteps) *
                                                            kOrbitShare / 2))
             : (limits.cpuSeconds > 0 ? std::numeric_limits<int64_t>::max() : kOrbitSteps);
-    const double phaseStart = threadCpuSeconds();
-    const double budget = std::max(limits.cpuSeconds, 1.0);
-    std::optional<OrbitCover> leader;
-    uint64_t seed = limits.seed;
-    for (const HorseSymmetry& symmetry : symmetries) {
-        if (progress.stopRequested()) break;
-        OrbitCover orbits(tables_.shape, near, elements, symmetry);
-        if (orbits.orbits() == 0 || orbits.coverEntries() > kOrbitMostEntries) continue;
-        orbits.start(seed++);
-        OrbitClock clock(progress, seconds / count, phaseStart, budget);
-        orbits.run(limits.cpuSeconds > 0 ? steps
-                                         : static_cast<int64_t>(static_cast<double>(steps) / count),
-                   clock);
-        if (!leader || orbits.bestTotal() < leader->bestTotal()) leader.emplace(std::move(orbits));
-    }
-    if (!leader) return {};
-    OrbitClock clock(progress, seconds, phaseStart, budget);
-    leader->run(steps, clock);
-    return leader->bestBets();
+    job.seed = limits.seed;
+    job.mostEntries = kOrbitMostEntries;
+    // Each thread holds two searches at once, each at most a cover entry for every bet near
+    // every conditioned bet.
+    const double entries =
+        std::min(static_cast<double>(kOrbitMostEntries),
+                 static_cast<double>(elements.size()) * static_cast<double>(near.size()));
+    const double perThread = 2 * (4 * entries + 64 * static_cast<double>(elements.size()));
+    const int fits = static_cast<int>(std::max(1.0, kTeamMemory / perThread));
+    return OrbitTeam(job).run(std::clamp(limits.threads, 1, fits), kOrbitShare, progress);
 }
 
 ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progress& progress,
@@ -207,16 +172,16 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     if (full && !settings_.byColumns && tables_.conditionedCount > 1 &&
         tables_.conditionedCount <= kOrbitMostBets && !constructionsPay()) {
         const double phaseStart = threadCpuSeconds();
-        std::vector<uint32_t> orbits = orbitList(near, elements, limits, progress);
-        if (!orbits.empty()) {
-            outcome.orbitCount = static_cast<int32_t>(orbits.size());
+        OrbitTeam::Result orbits = orbitList(near, elements, limits, progress);
+        if (!orbits.bets.empty()) {
+            outcome.orbitCount = static_cast<int32_t>(orbits.bets.size());
             if (outcome.orbitCount < count) progress.setBestCount(outcome.orbitCount);
-            job.starts.push_back(std::move(orbits));
+            job.starts.push_back(std::move(orbits.bets));
         }
-        // The orbit searches are part of the budget.
+        // The orbit searches are part of each search's budget.
+        const double spent = threadCpuSeconds() - phaseStart + orbits.cpuSeconds;
         if (limits.cpuSeconds > 0)
-            job.cpuSeconds = std::max(0.1 * limits.cpuSeconds,
-                                      limits.cpuSeconds - (threadCpuSeconds() - phaseStart));
+            job.cpuSeconds = std::max(0.1 * limits.cpuSeconds, limits.cpuSeconds - spent);
     }
     const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), progress);
     outcome.steps = found.steps;

@@ -9,6 +9,7 @@
 #include "core/ReductionOptions.h"
 #include "reduction/DevelopmentShape.h"
 #include "reduction/Neighbourhood.h"
+#include "reduction/OrbitTeam.h"
 
 namespace galopex {
 
@@ -72,9 +73,10 @@ class ListShortening {
     int teamSize(int threads, const Neighbourhood& near) const;
     void write(const std::vector<uint32_t>& list, BetList& finalBets) const;
     // The shortest full cover made of whole orbits of a symmetry of the conditioned bets, over
-    // a few symmetries in a share of the budget; empty when the bets have none.
-    std::vector<uint32_t> orbitList(const Neighbourhood& near, std::span<const uint32_t> elements,
-                                    const ShorteningLimits& limits, Progress& progress) const;
+    // a few symmetries in a share of the budget, on as many threads as the searches; no bets
+    // when the conditioned bets have no symmetry.
+    OrbitTeam::Result orbitList(const Neighbourhood& near, std::span<const uint32_t> elements,
+                                const ShorteningLimits& limits, Progress& progress) const;
 
     const ShorteningTables& tables_;
     ReductionSettings settings_;

@@ -153,32 +153,40 @@ TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll)
         }
 }
 
-// On a full forecast the orbit list starts the search, which keeps it or improves on it.
+// On a full forecast the orbit list starts the search, which keeps it or improves on it; with
+// the symmetries dealt out to several threads the same steps give the same list again.
 TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
     const Conditioned set(cases().front(), 1);
-    BetList list;
     const int32_t count = static_cast<int32_t>(set.elements.size());
-    list.allocate(count);
+    BetList conditioned;
+    conditioned.allocate(count);
     for (int32_t r = 1; r <= count; ++r)
-        list.setRow(
+        conditioned.setRow(
             r, set.space.decode(static_cast<int64_t>(set.elements[static_cast<size_t>(r) - 1]) + 1)
                    .data());
-    BetList conditioned = list;
     ReductionSettings settings;
     settings.radius = 1;
     const ShorteningTables tables{set.shape, set.passFlags, conditioned, count};
-    Progress never;
-    const ShorteningOutcome out =
-        ListShortening(tables, settings).run(list, count, never, {.maxSteps = 20000});
-    EXPECT_GT(out.orbitCount, 0);
-    EXPECT_LE(out.count, out.orbitCount);
-    std::vector<IndexBet> result;
-    for (int32_t r = 1; r <= out.count; ++r) {
-        IndexBet b{};
-        std::copy_n(list.row(r), 6, b.begin());
-        result.push_back(b);
+    std::vector<std::vector<IndexBet>> byThreads;
+    for (int threads : {1, 3, 3}) {
+        SCOPED_TRACE(threads);
+        BetList list = conditioned;
+        Progress never;
+        const ShorteningOutcome out =
+            ListShortening(tables, settings)
+                .run(list, count, never, {.maxSteps = 20000, .threads = threads});
+        EXPECT_GT(out.orbitCount, 0);
+        EXPECT_LE(out.count, out.orbitCount);
+        std::vector<IndexBet> result;
+        for (int32_t r = 1; r <= out.count; ++r) {
+            IndexBet b{};
+            std::copy_n(list.row(r), 6, b.begin());
+            result.push_back(b);
+        }
+        EXPECT_EQ(set.space.covered(result), set.space.conditioned());
+        byThreads.push_back(result);
     }
-    EXPECT_EQ(set.space.covered(result), set.space.conditioned());
+    EXPECT_EQ(byThreads[1], byThreads[2]);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "reduction/OrbitTeam.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "core/Progress.h"
+#include "reduction/OrbitCover.h"
+#include "reduction/SearchClock.h"
+
+namespace galopex {
+
+namespace {
+
+// Processor seconds a running thread of the team has used.
+double cpuSecondsOf(std::thread& thread) {
+    clockid_t id{};
+    timespec t{};
+    if (pthread_getcpuclockid(thread.native_handle(), &id) != 0 || clock_gettime(id, &t) != 0)
+        return 0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop) const {
+    const size_t count = job_.symmetries.size();
+    const size_t first = static_cast<size_t>(member);
+    const size_t stride = static_cast<size_t>(threads);
+    const size_t mine = first < count ? (count - first + stride - 1) / stride : 0;
+    if (mine == 0) return {};
+    const double started = threadCpuSeconds();
+    const std::atomic<bool> never{false};
+    const double seconds = job_.seconds / static_cast<double>(mine);
+    const int64_t steps = job_.steps / static_cast<int64_t>(mine);
+    std::optional<OrbitCover> leader;
+    size_t leaderAt = 0;
+    for (size_t i = first; i < count; i += stride) {
+        if (stop.stopRequested()) break;
+        OrbitCover orbits(job_.shape, job_.near, job_.elements, job_.symmetries[i]);
+        if (orbits.orbits() == 0 || orbits.coverEntries() > job_.mostEntries) continue;
+        orbits.start(job_.seed + i);
+        SearchClock clock(never, seconds, &stop);
+        orbits.run(steps, clock);
+        if (!leader || orbits.bestTotal() < leader->bestTotal()) {
+            leader.emplace(std::move(orbits));
+            leaderAt = i;
+        }
+    }
+    if (!leader) return {0, 0, {}, threadCpuSeconds() - started};
+    SearchClock clock(never, job_.seconds, &stop);
+    leader->run(job_.steps, clock);
+    return {leader->bestTotal(), leaderAt, leader->bestBets(), threadCpuSeconds() - started};
+}
+
+OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) {
+    threads = std::max(1, threads);
+    std::atomic<bool> stop{false};
+    std::vector<Found> found(static_cast<size_t>(threads));
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(threads));
+    std::vector<std::atomic<bool>> done(static_cast<size_t>(threads));
+    std::atomic<int> running{threads};
+    std::vector<std::thread> team;
+    for (int t = 0; t < threads; ++t)
+        team.emplace_back([&, t] {
+            const size_t at = static_cast<size_t>(t);
+            try {
+                SearchClock clock(stop, 0, nullptr);
+                found[at] = searchShare(t, threads, clock);
+            } catch (...) {
+                failures[at] = std::current_exception();
+                stop = true;
+            }
+            done[at] = true;
+            --running;
+        });
+    // Each thread spends up to twice the job's seconds: trying its symmetries, then going on.
+    const double budget = 2 * job_.seconds;
+    while (running > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (progress.stopRequested()) stop = true;
+        if (budget <= 0) continue;
+        double spent = 0;
+        for (size_t t = 0; t < team.size(); ++t)
+            spent = std::max(spent, done[t] ? budget : cpuSecondsOf(team[t]));
+        progress.setPercent(static_cast<int>(std::min(1.0, spent / budget) * share * 100));
+    }
+    for (std::thread& t : team) t.join();
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
+    Result result;
+    const Found* best = nullptr;
+    for (const Found& f : found) {
+        result.cpuSeconds = std::max(result.cpuSeconds, f.cpuSeconds);
+        if (f.total > 0 && (best == nullptr || f.total < best->total ||
+                            (f.total == best->total && f.symmetry < best->symmetry)))
+            best = &f;
+    }
+    if (best != nullptr) result.bets = best->bets;
+    return result;
+}
+
+}  // namespace galopex

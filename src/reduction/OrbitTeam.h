@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "reduction/DevelopmentShape.h"
+#include "reduction/HorseSymmetry.h"
+#include "reduction/Neighbourhood.h"
+
+namespace galopex {
+
+class Progress;
+
+// What the searches by orbits are given.
+struct OrbitJob {
+    const DevelopmentShape& shape;
+    const Neighbourhood& near;
+    std::span<const uint32_t> elements;  // addresses of the conditioned bets, ascending
+    std::vector<HorseSymmetry> symmetries;
+    // Each thread's processor seconds (0 = no time limit) and steps for trying its symmetries
+    // together, and again for going on with the one whose list came out shortest.
+    double seconds = 0;
+    int64_t steps = 0;
+    uint64_t seed = 0;
+    size_t mostEntries = 0;  // symmetries whose search would hold more cover entries are skipped
+};
+
+// The symmetries dealt out to threads in turn, symmetry i searched with seed + i: each thread
+// tries its own, then goes on with the one whose list came out shortest. The shortest list of
+// all wins, ties to the lowest symmetry, so the result depends on the steps and the number of
+// threads, not on which thread finished first. The calling thread passes the run's stop request
+// on and moves its bar through `share` of it.
+class OrbitTeam {
+  public:
+    explicit OrbitTeam(const OrbitJob& job) : job_(job) {}
+
+    struct Result {
+        std::vector<uint32_t> bets;  // addresses of the best list's bets; empty when none
+        double cpuSeconds = 0;       // the most processor seconds one of the threads used
+    };
+    Result run(int threads, double share, Progress& progress);
+
+  private:
+    struct Found {
+        int64_t total = 0;  // bets, 0 = none
+        size_t symmetry = 0;
+        std::vector<uint32_t> bets;
+        double cpuSeconds = 0;
+    };
+    Found searchShare(int member, int threads, Progress& clock) const;
+
+    const OrbitJob& job_;
+};
+
+}  // namespace galopex
