@@ -27,6 +27,29 @@ double cpuSecondsOf(std::thread& thread) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A search on the run's own thread looks at the run's stop request at every step, so that a
+// stop at a given moment gives the same list, and moves the run's bar through its share.
+class PhaseClock : public Progress {
+  public:
+    PhaseClock(Progress& run, double budget, double share)
+        : run_(run), start_(threadCpuSeconds()), budget_(budget), share_(share) {}
+    bool stopRequested() override {
+        if (run_.stopRequested()) return true;
+        if (budget_ > 0 && looks_++ % 16 == 0) {
+            const double spent = (threadCpuSeconds() - start_) / budget_;
+            run_.setPercent(static_cast<int>(std::min(1.0, spent) * share_ * 100));
+        }
+        return false;
+    }
+
+  private:
+    Progress& run_;
+    double start_;
+    double budget_;
+    double share_;
+    int64_t looks_ = 0;
+};
+
 }  // namespace
 
 OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop) const {
@@ -60,9 +83,15 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
 }
 
 OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) {
-    threads = std::max(1, threads);
+    // Each thread spends up to twice the job's seconds: trying its symmetries, then going on.
+    const double budget = 2 * job_.seconds;
+    std::vector<Found> found(static_cast<size_t>(std::max(1, threads)));
+    if (threads <= 1) {
+        PhaseClock clock(progress, budget, share);
+        found.front() = searchShare(0, 1, clock);
+        return best(found);
+    }
     std::atomic<bool> stop{false};
-    std::vector<Found> found(static_cast<size_t>(threads));
     std::vector<std::exception_ptr> failures(static_cast<size_t>(threads));
     std::vector<std::atomic<bool>> done(static_cast<size_t>(threads));
     std::atomic<int> running{threads};
@@ -80,8 +109,6 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
             done[at] = true;
             --running;
         });
-    // Each thread spends up to twice the job's seconds: trying its symmetries, then going on.
-    const double budget = 2 * job_.seconds;
     while (running > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (progress.stopRequested()) stop = true;
@@ -94,6 +121,10 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
     for (std::thread& t : team) t.join();
     for (const std::exception_ptr& f : failures)
         if (f) std::rethrow_exception(f);
+    return best(found);
+}
+
+OrbitTeam::Result OrbitTeam::best(const std::vector<Found>& found) {
     Result result;
     const Found* best = nullptr;
     for (const Found& f : found) {

@@ -29,8 +29,9 @@ struct OrbitJob {
 // The symmetries dealt out to threads in turn, symmetry i searched with seed + i: each thread
 // tries its own, then goes on with the one whose list came out shortest. The shortest list of
 // all wins, ties to the lowest symmetry, so the result depends on the steps and the number of
-// threads, not on which thread finished first. The calling thread passes the run's stop request
-// on and moves its bar through `share` of it.
+// threads, not on which thread finished first. Alone, it searches on the calling thread and
+// looks at the run's stop request at every step; with others, the calling thread passes the
+// stop request on. Either way the run's bar moves through `share` of it.
 class OrbitTeam {
   public:
     explicit OrbitTeam(const OrbitJob& job) : job_(job) {}
@@ -49,6 +50,7 @@ class OrbitTeam {
         double cpuSeconds = 0;
     };
     Found searchShare(int member, int threads, Progress& clock) const;
+    static Result best(const std::vector<Found>& found);
 
     const OrbitJob& job_;
 };
