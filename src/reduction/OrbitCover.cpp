@@ -161,10 +161,15 @@ std::vector<uint32_t> OrbitCover::search(uint64_t seed, int64_t maxSteps, Progre
 }
 
 void OrbitCover::start(uint64_t seed) {
-    const size_t m = members_.size();
-    step_ = 0;
     bestList_.clear();
     bestTotal_ = 0;
+    restart(seed);
+}
+
+void OrbitCover::restart(uint64_t seed) {
+    const size_t m = members_.size();
+    step_ = 0;
+    improvedAt_ = 0;
     if (m == 0) return;
     random_.seed(seed);
     weight_.assign(m, 1);
@@ -202,8 +207,11 @@ void OrbitCover::start(uint64_t seed) {
         }
         add(j);
     }
-    bestList_ = list_;
-    bestTotal_ = total_;
+    startTotal_ = total_;
+    if (bestTotal_ == 0 || total_ < bestTotal_) {
+        bestList_ = list_;
+        bestTotal_ = total_;
+    }
 }
 
 void OrbitCover::run(int64_t maxSteps, Progress& stop) {
@@ -212,9 +220,13 @@ void OrbitCover::run(int64_t maxSteps, Progress& stop) {
         if (stop.stopRequested()) break;
         const int64_t step = ++step_;
         if (open_.empty()) {
-            if (total_ < bestTotal_) {
-                bestList_ = list_;
-                bestTotal_ = total_;
+            if (total_ < startTotal_) {
+                startTotal_ = total_;
+                improvedAt_ = step;
+                if (total_ < bestTotal_) {
+                    bestList_ = list_;
+                    bestTotal_ = total_;
+                }
             }
             if (list_.size() <= 1) break;
             remove(cheapestListed(-1));
@@ -222,7 +234,7 @@ void OrbitCover::run(int64_t maxSteps, Progress& stop) {
         }
         swap(step);
         // Orbits differ in size: a swap may leave the list no shorter than the best.
-        while (total_ >= bestTotal_ && !open_.empty() && list_.size() > 1)
+        while (total_ >= startTotal_ && !open_.empty() && list_.size() > 1)
             remove(cheapestListed(list_.back()));
     }
 }

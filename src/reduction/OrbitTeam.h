@@ -7,6 +7,7 @@
 #include "reduction/DevelopmentShape.h"
 #include "reduction/HorseSymmetry.h"
 #include "reduction/Neighbourhood.h"
+#include "reduction/OrbitCover.h"
 
 namespace galopex {
 
@@ -50,6 +51,10 @@ class OrbitTeam {
         double cpuSeconds = 0;
     };
     Found searchShare(int member, int threads, Progress& clock) const;
+    // Runs `steps` steps, starting afresh with another seed whenever a start stalls;
+    // `restarts` counts the fresh starts of this symmetry so far.
+    void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
+                  int64_t& restarts) const;
     static Result best(const std::vector<Found>& found);
 
     const OrbitJob& job_;

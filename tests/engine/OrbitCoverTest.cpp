@@ -149,6 +149,12 @@ TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll)
                 const std::set<IndexBet> listed(list.begin(), list.end());
                 EXPECT_EQ(listed.size(), list.size());
                 for (const IndexBet& b : list) EXPECT_TRUE(listed.count(set.renamed(b, s)));
+                // A fresh start keeps the best list of the earlier ones, short of beating it.
+                const int64_t before = orbits.bestTotal();
+                orbits.restart(8);
+                orbits.run(50, never);
+                EXPECT_LE(orbits.bestTotal(), before);
+                EXPECT_EQ(set.space.covered(set.bets(orbits.bestBets())), set.space.conditioned());
             }
         }
 }
