@@ -88,8 +88,8 @@ OrbitTeam::Result ListShortening::orbitList(const Neighbourhood& near,
         tables_.shape, near, elements,
         SymmetryFinder(tables_.shape, tables_.passFlags, elements).candidates(kSymmetries)};
     if (job.symmetries.empty()) return {};
-    // Half the share goes to trying every symmetry, half to the one whose list came out
-    // shortest: the symmetry matters far more than the seed.
+    // Half of each thread's share goes to trying its symmetries, half to the one whose list
+    // came out shortest: the symmetry matters far more than the steps.
     job.seconds = limits.cpuSeconds * kOrbitShare / 2;
     job.steps =
         limits.maxSteps > 0
@@ -180,8 +180,11 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
         }
         // The orbit searches are part of each search's budget.
         const double spent = threadCpuSeconds() - phaseStart + orbits.cpuSeconds;
-        if (limits.cpuSeconds > 0)
+        if (limits.cpuSeconds > 0) {
             job.cpuSeconds = std::max(0.1 * limits.cpuSeconds, limits.cpuSeconds - spent);
+            // The bar goes on from where the orbit step left it.
+            job.barFrom = std::clamp(static_cast<int>(spent * 100 / limits.cpuSeconds), 0, 90);
+        }
     }
     const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), progress);
     outcome.steps = found.steps;

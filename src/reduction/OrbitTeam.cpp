@@ -112,7 +112,7 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
     }
     std::atomic<bool> stop{false};
     std::vector<std::exception_ptr> failures(static_cast<size_t>(threads));
-    std::vector<std::atomic<bool>> done(static_cast<size_t>(threads));
+    std::vector<std::atomic<bool>> finished(static_cast<size_t>(threads));
     std::atomic<int> running{threads};
     std::vector<std::thread> team;
     for (int t = 0; t < threads; ++t)
@@ -125,17 +125,21 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
                 failures[at] = std::current_exception();
                 stop = true;
             }
-            done[at] = true;
+            finished[at] = true;
             --running;
         });
+    int shown = 0;
     while (running > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (progress.stopRequested()) stop = true;
         if (budget <= 0) continue;
-        double spent = 0;
+        // The share of the whole step done: a thread that finished early has done its part.
+        double done = 0;
         for (size_t t = 0; t < team.size(); ++t)
-            spent = std::max(spent, done[t] ? budget : cpuSecondsOf(team[t]));
-        progress.setPercent(static_cast<int>(std::min(1.0, spent / budget) * share * 100));
+            done += finished[t] ? 1.0 : std::min(1.0, cpuSecondsOf(team[t]) / budget);
+        const double part = done / static_cast<double>(team.size());
+        shown = std::max(shown, static_cast<int>(part * share * 100));
+        progress.setPercent(shown);
     }
     for (std::thread& t : team) t.join();
     for (const std::exception_ptr& f : failures)

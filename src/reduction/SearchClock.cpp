@@ -1,5 +1,6 @@
 #include "reduction/SearchClock.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace galopex {
@@ -10,8 +11,13 @@ double threadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-SearchClock::SearchClock(const std::atomic<bool>& teamStop, double cpuSeconds, Progress* run)
-    : teamStop_(teamStop), run_(run), start_(threadCpuSeconds()), budget_(cpuSeconds) {}
+SearchClock::SearchClock(const std::atomic<bool>& teamStop, double cpuSeconds, Progress* run,
+                         int barFrom)
+    : teamStop_(teamStop),
+      run_(run),
+      start_(threadCpuSeconds()),
+      budget_(cpuSeconds),
+      barFrom_(barFrom) {}
 
 bool SearchClock::stopRequested() {
     if (Progress::stopRequested()) return true;
@@ -23,7 +29,7 @@ bool SearchClock::stopRequested() {
     if (budget_ > 0 && looks_++ % 16 == 0) {
         const double spent = threadCpuSeconds() - start_;
         spentPercent_.store(static_cast<int>(spent * 100.0 / budget_), std::memory_order_relaxed);
-        if (run_) run_->setPercent(spentPercent());
+        if (run_) run_->setPercent(barAt(barFrom_, std::min(spentPercent(), 100)));
         if (spent >= budget_) {
             requestStop();
             return true;

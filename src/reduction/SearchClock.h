@@ -16,8 +16,17 @@ double threadCpuSeconds();
 // then passes its reports.
 class SearchClock : public Progress {
   public:
-    // `cpuSeconds` of 0 or less set no time limit; `run` may be null (a helper thread).
-    SearchClock(const std::atomic<bool>& teamStop, double cpuSeconds, Progress* run);
+    // `cpuSeconds` of 0 or less set no time limit; `run` may be null (a helper thread). The
+    // run's bar moves from `barFrom` percent, where earlier work left it, to 100.
+    SearchClock(const std::atomic<bool>& teamStop, double cpuSeconds, Progress* run,
+                int barFrom = 0);
+
+    // Where a bar that starts at `from` stands when `percent` of the budget is spent.
+    static int barAt(int from, int percent) { return from + percent * (100 - from) / 100; }
+
+    // Counts the processor time of the calling thread from now on: for a clock made on one
+    // thread for a search on another, whose processor time is its own.
+    void startHere() { start_ = threadCpuSeconds(); }
 
     bool stopRequested() override;
     void setBestCount(int32_t count) override;
@@ -29,6 +38,7 @@ class SearchClock : public Progress {
     Progress* run_;
     double start_;
     double budget_;
+    int barFrom_;
     int64_t looks_ = 0;
     std::atomic<int> spentPercent_{0};
 };

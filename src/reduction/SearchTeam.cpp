@@ -37,7 +37,7 @@ const SearchResult& SearchTeam::winner(const std::vector<SearchResult>& results)
 SearchResult SearchTeam::run(int threads, Progress& progress) {
     std::atomic<bool> stop{false};
     if (threads <= 1) {
-        SearchClock clock(stop, job_.cpuSeconds, &progress);
+        SearchClock clock(stop, job_.cpuSeconds, &progress, job_.barFrom);
         return searchOne(0, clock);
     }
     std::vector<std::unique_ptr<SearchClock>> clocks;
@@ -49,6 +49,7 @@ SearchResult SearchTeam::run(int threads, Progress& progress) {
     std::vector<std::thread> team;
     for (int t = 0; t < threads; ++t)
         team.emplace_back([&, t] {
+            clocks[static_cast<size_t>(t)]->startHere();
             try {
                 results[static_cast<size_t>(t)] = searchOne(t, *clocks[static_cast<size_t>(t)]);
             } catch (...) {
@@ -67,7 +68,7 @@ SearchResult SearchTeam::run(int threads, Progress& progress) {
             if (c->bestCount() > 0 && (shortest == 0 || c->bestCount() < shortest))
                 shortest = c->bestCount();
         }
-        progress.setPercent(std::min(spent, 100));
+        progress.setPercent(SearchClock::barAt(job_.barFrom, std::min(spent, 100)));
         if (shortest > 0) progress.setBestCount(shortest);
     }
     for (std::thread& t : team) t.join();

@@ -25,6 +25,7 @@ struct SearchJob {
     int32_t floor = 0;                          // no list can be shorter: stop on reaching it
     uint64_t seed = 0;
     const ConditionedBalls* balls = nullptr;  // shared by the searches when given
+    int barFrom = 0;  // where the run's bar stands when the searches start, 0 .. 100
 };
 
 struct SearchResult {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <set>
 
 #include "LiteralCoverage.h"
@@ -193,6 +194,46 @@ TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
         byThreads.push_back(result);
     }
     EXPECT_EQ(byThreads[1], byThreads[2]);
+}
+
+// The bar moves on from where the orbit step leaves it: it never goes back.
+TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
+    class Bar : public Progress {
+      public:
+        void setPercent(int percent) override {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            shown.push_back(percent);
+        }
+        std::vector<int> shown;
+
+      private:
+        std::mutex mutex_;
+    };
+    const Conditioned set(cases().front(), 1);
+    const int32_t count = static_cast<int32_t>(set.elements.size());
+    BetList conditioned;
+    conditioned.allocate(count);
+    for (int32_t r = 1; r <= count; ++r)
+        conditioned.setRow(
+            r, set.space.decode(static_cast<int64_t>(set.elements[static_cast<size_t>(r) - 1]) + 1)
+                   .data());
+    ReductionSettings settings;
+    settings.radius = 1;
+    const ShorteningTables tables{set.shape, set.passFlags, conditioned, count};
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        BetList list = conditioned;
+        Bar bar;
+        const ShorteningOutcome out =
+            ListShortening(tables, settings)
+                .run(list, count, bar, {.cpuSeconds = 0.4, .threads = threads});
+        ASSERT_GT(out.orbitCount, 0);
+        ASSERT_FALSE(bar.shown.empty());
+        EXPECT_TRUE(std::is_sorted(bar.shown.begin(), bar.shown.end()));
+        if (!out.shortest()) {
+            EXPECT_GE(bar.shown.back(), 50);
+        }
+    }
 }
 
 }  // namespace
