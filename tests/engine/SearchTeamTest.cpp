@@ -25,7 +25,7 @@ double processCpuSeconds() {
 // the thread that starts them had already worked (the cycles before a shortening may take
 // minutes).
 TEST(SearchTeam, EachSearchSpendsItsOwnBudgetWhateverTheCallingThreadSpentBefore) {
-    const DevelopmentShape shape({0, 4, 4, 4, 4, 4, 4});
+    const DevelopmentShape shape({0, 3, 3, 3, 3, 3, 3});
     const Neighbourhood near(shape, 1);
     PassFlags passFlags;
     passFlags.assign(static_cast<size_t>(shape.total()) + 1, 0);
@@ -35,10 +35,10 @@ TEST(SearchTeam, EachSearchSpendsItsOwnBudgetWhateverTheCallingThreadSpentBefore
     settings.radius = 1;
     const int32_t all = static_cast<int32_t>(elements.size());
     SearchJob job{near, passFlags, elements, ShorteningGoal::of(settings, all, all), {elements}};
-    job.cpuSeconds = 0.05;
+    job.cpuSeconds = 0.1;
 
     // Work on this thread first.
-    const double busyUntil = threadCpuSeconds() + 0.6;
+    const double busyUntil = threadCpuSeconds() + 1.0;
     volatile uint64_t spin = 0;
     while (threadCpuSeconds() < busyUntil) spin = spin + 1;
 
@@ -47,9 +47,9 @@ TEST(SearchTeam, EachSearchSpendsItsOwnBudgetWhateverTheCallingThreadSpentBefore
     const SearchResult found = SearchTeam(job).run(2, never);
     const double spent = processCpuSeconds() - before;
     EXPECT_GT(found.steps, 0);
-    // Two searches of 0.05 s each, and the books they keep: far from the 1.3 s they would
-    // take if each counted the calling thread's 0.6 s as its own.
-    EXPECT_LT(spent, 0.6);
+    // Two searches of 0.1 s each, and the books they keep: far from the 2.2 s they would
+    // take if each counted the calling thread's 1 s as its own.
+    EXPECT_LT(spent, 1.0);
 }
 
 }  // namespace
