@@ -163,6 +163,7 @@ std::vector<uint32_t> OrbitCover::search(uint64_t seed, int64_t maxSteps, Progre
 void OrbitCover::start(uint64_t seed) {
     bestList_.clear();
     bestTotal_ = 0;
+    starts_ = 0;
     restart(seed);
 }
 
@@ -170,6 +171,7 @@ void OrbitCover::restart(uint64_t seed) {
     const size_t m = members_.size();
     step_ = 0;
     improvedAt_ = 0;
+    ++starts_;
     if (m == 0) return;
     random_.seed(seed);
     weight_.assign(m, 1);

@@ -43,6 +43,8 @@ class OrbitCover {
     // starts: a search settles within some tens of thousands of steps on a list that depends
     // far more on its seed than on the steps that follow.
     void restart(uint64_t seed);
+    // Starts since start(), that one included.
+    int64_t starts() const { return starts_; }
     // Steps since this start's best cover last became shorter (or since the start).
     int64_t stalled() const { return step_ - improvedAt_; }
     // Bets of the best full cover so far, and how many (0 before a start).
@@ -85,6 +87,7 @@ class OrbitCover {
     int64_t total_ = 0;            // bets listed
     int32_t tabu_ = -1;            // the orbit that came in last
     int64_t step_ = 0;
+    int64_t starts_ = 0;
     int64_t startTotal_ = 0;         // bets of this start's best cover: the one to beat
     int64_t improvedAt_ = 0;         // step it last became shorter
     std::vector<int32_t> bestList_;  // orbits of the best full cover so far

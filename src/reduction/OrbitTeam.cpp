@@ -54,8 +54,8 @@ constexpr int64_t kChunk = 1000;
 
 }  // namespace
 
-void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
-                         int64_t& restarts) const {
+void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps,
+                         Progress& clock) const {
     // A start that has not shortened its list for this long seldom does again.
     const int64_t stall = std::max<int64_t>(20000, 20 * static_cast<int64_t>(orbits.orbits()));
     const uint64_t count = job_.symmetries.size();
@@ -64,7 +64,7 @@ void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Pro
         if (clock.stopRequested()) return;
         // Seeds no other start of any symmetry uses.
         if (orbits.stalled() >= stall)
-            orbits.restart(job_.seed + count * static_cast<uint64_t>(++restarts) + symmetry);
+            orbits.restart(job_.seed + count * static_cast<uint64_t>(orbits.starts()) + symmetry);
     }
 }
 
@@ -80,24 +80,21 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
     const int64_t steps = job_.steps / static_cast<int64_t>(mine);
     std::optional<OrbitCover> leader;
     size_t leaderAt = 0;
-    int64_t leaderRestarts = 0;
     for (size_t i = first; i < count; i += stride) {
         if (stop.stopRequested()) break;
         OrbitCover orbits(job_.shape, job_.near, job_.elements, job_.symmetries[i]);
         if (orbits.orbits() == 0 || orbits.coverEntries() > job_.mostEntries) continue;
         orbits.start(job_.seed + i);
         SearchClock clock(never, seconds, &stop);
-        int64_t restarts = 0;
-        searchOn(orbits, i, steps, clock, restarts);
+        searchOn(orbits, i, steps, clock);
         if (!leader || orbits.bestTotal() < leader->bestTotal()) {
             leader.emplace(std::move(orbits));
             leaderAt = i;
-            leaderRestarts = restarts;
         }
     }
     if (!leader) return {0, 0, {}, threadCpuSeconds() - started};
     SearchClock clock(never, job_.seconds, &stop);
-    searchOn(*leader, leaderAt, job_.steps, clock, leaderRestarts);
+    searchOn(*leader, leaderAt, job_.steps, clock);
     return {leader->bestTotal(), leaderAt, leader->bestBets(), threadCpuSeconds() - started};
 }
 

@@ -51,10 +51,8 @@ class OrbitTeam {
         double cpuSeconds = 0;
     };
     Found searchShare(int member, int threads, Progress& clock) const;
-    // Runs `steps` steps, starting afresh with another seed whenever a start stalls;
-    // `restarts` counts the fresh starts of this symmetry so far.
-    void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
-                  int64_t& restarts) const;
+    // Runs `steps` steps, starting afresh with another seed whenever a start stalls.
+    void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock) const;
     static Result best(const std::vector<Found>& found);
 
     const OrbitJob& job_;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "BetListRows.h"
 #include "LiteralCoverage.h"
 #include "LiteralReduction.h"
 #include "core/BetList.h"
@@ -16,8 +17,10 @@
 namespace galopex {
 namespace {
 
+using test::fromBetList;
 using test::IndexBet;
 using test::LiteralSpace;
+using test::toBetList;
 
 // The tables a calculation would hand over, made from a literal space.
 struct Tables {
@@ -42,21 +45,6 @@ struct Tables {
     BetList conditioned;
     int32_t count = 0;
 };
-
-BetList toBetList(const std::vector<IndexBet>& list) {
-    BetList out;
-    out.allocate(static_cast<int64_t>(list.size()));
-    for (size_t k = 0; k < list.size(); ++k)
-        out.setRow(static_cast<int64_t>(k) + 1, list[k].data());
-    return out;
-}
-
-std::vector<IndexBet> fromBetList(const BetList& list, int32_t count) {
-    std::vector<IndexBet> out(static_cast<size_t>(count));
-    for (int32_t k = 1; k <= count; ++k)
-        for (int p = 1; p <= 6; ++p) out[static_cast<size_t>(k - 1)][p - 1] = list.at(k, p);
-    return out;
-}
 
 // Stops after a number of looks at the stop request, as a clock would at some moment.
 class StopAfterChecks : public Progress {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 
+#include "BetListRows.h"
 #include "LiteralCoverage.h"
 #include "core/BetList.h"
 #include "core/PassFlags.h"
@@ -17,8 +18,10 @@
 namespace galopex {
 namespace {
 
+using test::fromBetList;
 using test::IndexBet;
 using test::LiteralSpace;
+using test::toBetList;
 
 // How many positions hold one of their first `first` horses.
 int favourites(const IndexBet& b, int first) {
@@ -99,6 +102,23 @@ struct Conditioned {
     std::vector<uint32_t> elements;
 };
 
+// A case's conditioned bets as a calculation hands them to the shortening, at radius 1.
+struct Shortening {
+    explicit Shortening(const Case& c)
+        : set(c, 1),
+          conditioned(toBetList(set.bets(set.elements))),
+          count(static_cast<int32_t>(set.elements.size())),
+          tables{set.shape, set.passFlags, conditioned, count} {
+        settings.radius = 1;
+    }
+
+    Conditioned set;
+    BetList conditioned;
+    int32_t count;
+    ShorteningTables tables;
+    ReductionSettings settings;
+};
+
 TEST(SymmetryFinder, EveryRenamingIsOneAndKeepsTheConditionedBets) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
@@ -163,34 +183,19 @@ TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll)
 // On a full forecast the orbit list starts the search, which keeps it or improves on it; with
 // the symmetries dealt out to several threads the same steps give the same list again.
 TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
-    const Conditioned set(cases().front(), 1);
-    const int32_t count = static_cast<int32_t>(set.elements.size());
-    BetList conditioned;
-    conditioned.allocate(count);
-    for (int32_t r = 1; r <= count; ++r)
-        conditioned.setRow(
-            r, set.space.decode(static_cast<int64_t>(set.elements[static_cast<size_t>(r) - 1]) + 1)
-                   .data());
-    ReductionSettings settings;
-    settings.radius = 1;
-    const ShorteningTables tables{set.shape, set.passFlags, conditioned, count};
+    const Shortening run(cases().front());
     std::vector<std::vector<IndexBet>> byThreads;
     for (int threads : {1, 3, 3}) {
         SCOPED_TRACE(threads);
-        BetList list = conditioned;
+        BetList list = run.conditioned;
         Progress never;
         const ShorteningOutcome out =
-            ListShortening(tables, settings)
-                .run(list, count, never, {.maxSteps = 20000, .threads = threads});
+            ListShortening(run.tables, run.settings)
+                .run(list, run.count, never, {.maxSteps = 20000, .threads = threads});
         EXPECT_GT(out.orbitCount, 0);
         EXPECT_LE(out.count, out.orbitCount);
-        std::vector<IndexBet> result;
-        for (int32_t r = 1; r <= out.count; ++r) {
-            IndexBet b{};
-            std::copy_n(list.row(r), 6, b.begin());
-            result.push_back(b);
-        }
-        EXPECT_EQ(set.space.covered(result), set.space.conditioned());
+        const std::vector<IndexBet> result = fromBetList(list, out.count);
+        EXPECT_EQ(run.set.space.covered(result), run.set.space.conditioned());
         byThreads.push_back(result);
     }
     EXPECT_EQ(byThreads[1], byThreads[2]);
@@ -209,24 +214,14 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
       private:
         std::mutex mutex_;
     };
-    const Conditioned set(cases().front(), 1);
-    const int32_t count = static_cast<int32_t>(set.elements.size());
-    BetList conditioned;
-    conditioned.allocate(count);
-    for (int32_t r = 1; r <= count; ++r)
-        conditioned.setRow(
-            r, set.space.decode(static_cast<int64_t>(set.elements[static_cast<size_t>(r) - 1]) + 1)
-                   .data());
-    ReductionSettings settings;
-    settings.radius = 1;
-    const ShorteningTables tables{set.shape, set.passFlags, conditioned, count};
+    const Shortening run(cases().front());
     for (int threads : {1, 2}) {
         SCOPED_TRACE(threads);
-        BetList list = conditioned;
+        BetList list = run.conditioned;
         Bar bar;
         const ShorteningOutcome out =
-            ListShortening(tables, settings)
-                .run(list, count, bar, {.cpuSeconds = 0.4, .threads = threads});
+            ListShortening(run.tables, run.settings)
+                .run(list, run.count, bar, {.cpuSeconds = 0.4, .threads = threads});
         ASSERT_GT(out.orbitCount, 0);
         ASSERT_FALSE(bar.shown.empty());
         EXPECT_TRUE(std::is_sorted(bar.shown.begin(), bar.shown.end()));
