@@ -1,48 +1,53 @@
 #include "reduction/OrbitTeam.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <ctime>
-#include <exception>
+#include <memory>
 #include <optional>
-#include <thread>
 
 #include "core/Progress.h"
 #include "reduction/SearchClock.h"
+#include "reduction/ThreadTeam.h"
 
 namespace galopex {
 
 namespace {
 
-// Processor seconds a running thread of the team has used.
-double cpuSecondsOf(std::thread& thread) {
-    clockid_t id{};
-    timespec t{};
-    if (pthread_getcpuclockid(thread.native_handle(), &id) != 0 || clock_gettime(id, &t) != 0)
-        return 0;
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+// Shows a list's length as the run's best when it is shorter than the one shown.
+void showShorter(Progress& run, int32_t count) {
+    if (count > 0 && (run.bestCount() == 0 || count < run.bestCount())) run.setBestCount(count);
 }
 
-// A search on the run's own thread looks at the run's stop request at every step, so that a
-// stop at a given moment gives the same list, and moves the run's bar through its share.
-class PhaseClock : public Progress {
+// What one thread's searches look at: the team's stop and, for a search alone on the run's own
+// thread, the run's stop request at every step, so that a stop at a given moment gives the same
+// list. Alone it also moves the run's bar through its share and shows its shortest list.
+class MemberClock : public Progress {
   public:
-    PhaseClock(Progress& run, double budget, double share)
-        : run_(run), start_(threadCpuSeconds()), budget_(budget), share_(share) {}
+    MemberClock(const std::atomic<bool>& teamStop, Progress* run, double budget, double share)
+        : teamStop_(teamStop),
+          run_(run),
+          start_(threadCpuSeconds()),
+          budget_(budget),
+          share_(share) {}
     bool stopRequested() override {
-        if (run_.stopRequested()) return true;
-        if (budget_ > 0 && looks_++ % 16 == 0) {
+        if (teamStop_.load(std::memory_order_relaxed) || (run_ && run_->stopRequested()))
+            return true;
+        if (run_ && budget_ > 0 && looks_++ % 16 == 0) {
             const double spent = (threadCpuSeconds() - start_) / budget_;
-            run_.setPercent(static_cast<int>(std::min(1.0, spent) * share_ * 100));
+            run_->setPercent(static_cast<int>(std::min(1.0, spent) * share_ * 100));
         }
         return false;
     }
+    // Keeps the shortest list of all its searches.
+    void setBestCount(int32_t count) override {
+        if (bestCount() != 0 && count >= bestCount()) return;
+        Progress::setBestCount(count);
+        if (run_) showShorter(*run_, count);
+    }
 
   private:
-    Progress& run_;
+    const std::atomic<bool>& teamStop_;
+    Progress* run_;
     double start_;
     double budget_;
     double share_;
@@ -61,6 +66,7 @@ void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps,
     const uint64_t count = job_.symmetries.size();
     for (int64_t left = steps; left > 0; left -= kChunk) {
         orbits.run(std::min(left, kChunk), clock);
+        clock.setBestCount(static_cast<int32_t>(orbits.bestTotal()));
         if (clock.stopRequested()) return;
         // Seeds no other start of any symmetry uses.
         if (orbits.stalled() >= stall)
@@ -103,44 +109,30 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
     const double budget = 2 * job_.seconds;
     std::vector<Found> found(static_cast<size_t>(std::max(1, threads)));
     if (threads <= 1) {
-        PhaseClock clock(progress, budget, share);
+        const std::atomic<bool> never{false};
+        MemberClock clock(never, &progress, budget, share);
         found.front() = searchShare(0, 1, clock);
         return best(found);
     }
-    std::atomic<bool> stop{false};
-    std::vector<std::exception_ptr> failures(static_cast<size_t>(threads));
-    std::vector<std::atomic<bool>> finished(static_cast<size_t>(threads));
-    std::atomic<int> running{threads};
-    std::vector<std::thread> team;
+    ThreadTeam team(threads);
+    std::vector<std::unique_ptr<MemberClock>> clocks;
     for (int t = 0; t < threads; ++t)
-        team.emplace_back([&, t] {
-            const size_t at = static_cast<size_t>(t);
-            try {
-                SearchClock clock(stop, 0, nullptr);
-                found[at] = searchShare(t, threads, clock);
-            } catch (...) {
-                failures[at] = std::current_exception();
-                stop = true;
-            }
-            finished[at] = true;
-            --running;
-        });
+        clocks.push_back(std::make_unique<MemberClock>(team.stop(), nullptr, 0, 0));
+    const auto work = [&](int t) {
+        found[static_cast<size_t>(t)] = searchShare(t, threads, *clocks[static_cast<size_t>(t)]);
+    };
     int shown = 0;
-    while (running > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (progress.stopRequested()) stop = true;
-        if (budget <= 0) continue;
+    const auto watch = [&] {
+        for (const auto& c : clocks) showShorter(progress, c->bestCount());
+        if (budget <= 0) return;
         // The share of the whole step done: a thread that finished early has done its part.
         double done = 0;
-        for (size_t t = 0; t < team.size(); ++t)
-            done += finished[t] ? 1.0 : std::min(1.0, cpuSecondsOf(team[t]) / budget);
-        const double part = done / static_cast<double>(team.size());
-        shown = std::max(shown, static_cast<int>(part * share * 100));
+        for (int t = 0; t < threads; ++t)
+            done += team.finished(t) ? 1.0 : std::min(1.0, team.cpuSeconds(t) / budget);
+        shown = std::max(shown, static_cast<int>(done / threads * share * 100));
         progress.setPercent(shown);
-    }
-    for (std::thread& t : team) t.join();
-    for (const std::exception_ptr& f : failures)
-        if (f) std::rethrow_exception(f);
+    };
+    team.run(work, progress, watch);
     return best(found);
 }
 

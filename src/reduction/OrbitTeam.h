@@ -32,7 +32,8 @@ struct OrbitJob {
 // all wins, ties to the lowest symmetry, so the result depends on the steps and the number of
 // threads, not on which thread finished first. Alone, it searches on the calling thread and
 // looks at the run's stop request at every step; with others, the calling thread passes the
-// stop request on. Either way the run's bar moves through `share` of it.
+// stop request on. Either way the run's bar moves through `share` of it, and the shortest list
+// found so far is shown as the run's best once it is shorter than the one shown.
 class OrbitTeam {
   public:
     explicit OrbitTeam(const OrbitJob& job) : job_(job) {}

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <exception>
 #include <memory>
-#include <thread>
 
 #include "core/Progress.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/CoverSearch.h"
 #include "reduction/SearchClock.h"
+#include "reduction/ThreadTeam.h"
 
 namespace galopex {
 
@@ -35,32 +33,22 @@ const SearchResult& SearchTeam::winner(const std::vector<SearchResult>& results)
 }
 
 SearchResult SearchTeam::run(int threads, Progress& progress) {
-    std::atomic<bool> stop{false};
     if (threads <= 1) {
-        SearchClock clock(stop, job_.cpuSeconds, &progress, job_.barFrom);
+        const std::atomic<bool> never{false};
+        SearchClock clock(never, job_.cpuSeconds, &progress, job_.barFrom);
         return searchOne(0, clock);
     }
+    ThreadTeam team(threads);
     std::vector<std::unique_ptr<SearchClock>> clocks;
     for (int t = 0; t < threads; ++t)
-        clocks.push_back(std::make_unique<SearchClock>(stop, job_.cpuSeconds, nullptr));
+        clocks.push_back(std::make_unique<SearchClock>(team.stop(), job_.cpuSeconds, nullptr));
     std::vector<SearchResult> results(static_cast<size_t>(threads));
-    std::vector<std::exception_ptr> failures(static_cast<size_t>(threads));
-    std::atomic<int> running{threads};
-    std::vector<std::thread> team;
-    for (int t = 0; t < threads; ++t)
-        team.emplace_back([&, t] {
-            clocks[static_cast<size_t>(t)]->startHere();
-            try {
-                results[static_cast<size_t>(t)] = searchOne(t, *clocks[static_cast<size_t>(t)]);
-            } catch (...) {
-                failures[static_cast<size_t>(t)] = std::current_exception();
-                stop = true;
-            }
-            --running;
-        });
-    while (running > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (progress.stopRequested()) stop = true;
+    const auto work = [&](int t) {
+        SearchClock& clock = *clocks[static_cast<size_t>(t)];
+        clock.startHere();
+        results[static_cast<size_t>(t)] = searchOne(t, clock);
+    };
+    const auto watch = [&] {
         int spent = 0;
         int32_t shortest = 0;
         for (const auto& c : clocks) {
@@ -70,10 +58,8 @@ SearchResult SearchTeam::run(int threads, Progress& progress) {
         }
         progress.setPercent(SearchClock::barAt(job_.barFrom, std::min(spent, 100)));
         if (shortest > 0) progress.setBestCount(shortest);
-    }
-    for (std::thread& t : team) t.join();
-    for (const std::exception_ptr& f : failures)
-        if (f) std::rethrow_exception(f);
+    };
+    team.run(work, progress, watch);
     return winner(results);
 }
 

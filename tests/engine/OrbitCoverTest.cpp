@@ -14,6 +14,7 @@
 #include "reduction/ListShortening.h"
 #include "reduction/Neighbourhood.h"
 #include "reduction/OrbitCover.h"
+#include "reduction/OrbitTeam.h"
 
 namespace galopex {
 namespace {
@@ -178,6 +179,28 @@ TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll)
                 EXPECT_EQ(set.space.covered(set.bets(orbits.bestBets())), set.space.conditioned());
             }
         }
+}
+
+// The shortest list of the orbit step is shown as the run's best while it goes on, but never
+// one longer than the list shown before it.
+TEST(OrbitTeam, ShowsItsShortestListWhenShorterThanTheOneShown) {
+    const Conditioned set(cases().front(), 1);
+    OrbitJob job{set.shape, set.near, set.elements,
+                 SymmetryFinder(set.shape, set.passFlags, set.elements).candidates(3)};
+    job.steps = 3000;
+    job.mostEntries = SIZE_MAX;
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        Progress longer;
+        longer.setBestCount(static_cast<int32_t>(set.elements.size()));
+        const OrbitTeam::Result found = OrbitTeam(job).run(threads, 0.25, longer);
+        ASSERT_FALSE(found.bets.empty());
+        EXPECT_EQ(longer.bestCount(), static_cast<int32_t>(found.bets.size()));
+        Progress shorter;
+        shorter.setBestCount(1);
+        OrbitTeam(job).run(threads, 0.25, shorter);
+        EXPECT_EQ(shorter.bestCount(), 1);
+    }
 }
 
 // On a full forecast the orbit list starts the search, which keeps it or improves on it; with
