@@ -186,6 +186,16 @@ void BM_MixedWidths(benchmark::State& st) {
                  return f >= 1 && f <= 2 && g >= 1 && g <= 2;
              });
          }},
+        // Every horse weighs differently at every position, as ratings do: no horses can be
+        // swapped, so no list of orbits helps.
+        {"widths 5.4.6.3.4.5, ratings",
+         [](AppState& s) {
+             fillConditioned(s, {0, 5, 4, 6, 3, 4, 5}, [](const uint8_t* b) {
+                 int sum = 0;
+                 for (int p = 0; p < 6; ++p) sum += b[p] * (p + 2);
+                 return sum >= 45 && sum <= 75;
+             });
+         }},
         {"amplia_al4.xml", [](AppState& s) { fillFromBase(s, "amplia_al4.xml"); }},
         {"modesta_con_filtros.xml",
          [](AppState& s) { fillFromBase(s, "modesta_con_filtros.xml"); }},
