@@ -210,6 +210,10 @@ void OrbitCover::restart(uint64_t seed) {
         add(j);
     }
     startTotal_ = total_;
+    keepIfBest();
+}
+
+void OrbitCover::keepIfBest() {
     if (bestTotal_ == 0 || total_ < bestTotal_) {
         bestList_ = list_;
         bestTotal_ = total_;
@@ -225,10 +229,7 @@ void OrbitCover::run(int64_t maxSteps, Progress& stop) {
             if (total_ < startTotal_) {
                 startTotal_ = total_;
                 improvedAt_ = step;
-                if (total_ < bestTotal_) {
-                    bestList_ = list_;
-                    bestTotal_ = total_;
-                }
+                keepIfBest();
             }
             if (list_.size() <= 1) break;
             remove(cheapestListed(-1));

@@ -66,6 +66,8 @@ class OrbitCover {
     }
     int32_t cheapestListed(int32_t keep) const;
     void swap(int64_t step);
+    // The list becomes the best of all starts when it is the first or shorter.
+    void keepIfBest();
     std::span<const int32_t> around(int32_t j) const {
         return {coverList_.data() + coverStart_[static_cast<size_t>(j)],
                 coverList_.data() + coverStart_[static_cast<size_t>(j) + 1]};

@@ -16,8 +16,9 @@ class ThreadTeam {
   public:
     explicit ThreadTeam(int size);
 
-    // Runs `work(member)` for every member; `watch()` is called on the calling thread between
-    // looks at `progress`'s stop request, while any member is still at work.
+    // Runs `work(member)` for every member; `watch()` is called on the calling thread after
+    // each look at `progress`'s stop request while any member is at work, and once more when
+    // all have ended.
     void run(const std::function<void(int)>& work, Progress& progress,
              const std::function<void()>& watch);
 

@@ -112,6 +112,12 @@ struct Shortening {
           tables{set.shape, set.passFlags, conditioned, count} {
         settings.radius = 1;
     }
+    // Shortens the conditioned bets themselves, the list left in `list`.
+    ShorteningOutcome shorten(BetList& list, Progress& progress,
+                              const ShorteningLimits& limits) const {
+        list = conditioned;
+        return ListShortening(tables, settings).run(list, count, progress, limits);
+    }
 
     Conditioned set;
     BetList conditioned;
@@ -210,11 +216,10 @@ TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
     std::vector<std::vector<IndexBet>> byThreads;
     for (int threads : {1, 3, 3}) {
         SCOPED_TRACE(threads);
-        BetList list = run.conditioned;
+        BetList list;
         Progress never;
         const ShorteningOutcome out =
-            ListShortening(run.tables, run.settings)
-                .run(list, run.count, never, {.maxSteps = 20000, .threads = threads});
+            run.shorten(list, never, {.maxSteps = 20000, .threads = threads});
         EXPECT_GT(out.orbitCount, 0);
         EXPECT_LE(out.count, out.orbitCount);
         const std::vector<IndexBet> result = fromBetList(list, out.count);
@@ -240,11 +245,10 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
     const Shortening run(cases().front());
     for (int threads : {1, 2}) {
         SCOPED_TRACE(threads);
-        BetList list = run.conditioned;
+        BetList list;
         Bar bar;
         const ShorteningOutcome out =
-            ListShortening(run.tables, run.settings)
-                .run(list, run.count, bar, {.cpuSeconds = 0.4, .threads = threads});
+            run.shorten(list, bar, {.cpuSeconds = 0.4, .threads = threads});
         ASSERT_GT(out.orbitCount, 0);
         ASSERT_FALSE(bar.shown.empty());
         EXPECT_TRUE(std::is_sorted(bar.shown.begin(), bar.shown.end()));
