@@ -107,14 +107,22 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
 OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) {
     // Each thread spends up to twice the job's seconds: trying its symmetries, then going on.
     const double budget = 2 * job_.seconds;
-    std::vector<Found> found(static_cast<size_t>(std::max(1, threads)));
-    if (threads <= 1) {
-        const std::atomic<bool> never{false};
-        MemberClock clock(never, &progress, budget, share);
-        found.front() = searchShare(0, 1, clock);
-        return best(found);
+    if (threads > 1) {
+        std::vector<Found> found(static_cast<size_t>(threads));
+        // Not one thread to be had: the search runs on the calling thread after all.
+        if (together(found, budget, share, progress) > 0) return best(found);
     }
-    ThreadTeam team(threads);
+    std::vector<Found> found(1);
+    const std::atomic<bool> never{false};
+    MemberClock clock(never, &progress, budget, share);
+    found.front() = searchShare(0, 1, clock);
+    return best(found);
+}
+
+int OrbitTeam::together(std::vector<Found>& found, double budget, double share,
+                        Progress& progress) const {
+    const int threads = static_cast<int>(found.size());
+    ThreadTeam team(threads, job_.startThread);
     std::vector<std::unique_ptr<MemberClock>> clocks;
     for (int t = 0; t < threads; ++t)
         clocks.push_back(std::make_unique<MemberClock>(team.stop(), nullptr, 0, 0));
@@ -132,8 +140,7 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
         shown = std::max(shown, static_cast<int>(done / threads * share * 100));
         progress.setPercent(shown);
     };
-    team.run(work, progress, watch);
-    return best(found);
+    return team.run(work, progress, watch);
 }
 
 OrbitTeam::Result OrbitTeam::best(const std::vector<Found>& found) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ThreadStart.h"
 #include "reduction/DevelopmentShape.h"
 #include "reduction/HorseSymmetry.h"
 #include "reduction/Neighbourhood.h"
@@ -25,6 +26,7 @@ struct OrbitJob {
     int64_t steps = 0;
     uint64_t seed = 0;
     size_t mostEntries = 0;  // symmetries whose search would hold more cover entries are skipped
+    StartThread startThread = &galopex::startThread;
 };
 
 // The symmetries dealt out to threads in turn, symmetry i searched with seed + i: each thread
@@ -33,7 +35,8 @@ struct OrbitJob {
 // threads, not on which thread finished first. Alone, it searches on the calling thread and
 // looks at the run's stop request at every step; with others, the calling thread passes the
 // stop request on. Either way the run's bar moves through `share` of it, and the shortest list
-// found so far is shown as the run's best once it is shorter than the one shown.
+// found so far is shown as the run's best once it is shorter than the one shown. Threads the
+// system refuses are done without, down to the calling thread alone.
 class OrbitTeam {
   public:
     explicit OrbitTeam(const OrbitJob& job) : job_(job) {}
@@ -52,6 +55,9 @@ class OrbitTeam {
         double cpuSeconds = 0;
     };
     Found searchShare(int member, int threads, Progress& clock) const;
+    // Runs one member per entry of `found` on threads of their own; returns how many started
+    // (the symmetries of those that did not are not searched).
+    int together(std::vector<Found>& found, double budget, double share, Progress& progress) const;
     // Runs `steps` steps, starting afresh with another seed whenever a start stalls.
     void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock) const;
     static Result best(const std::vector<Found>& found);

@@ -33,12 +33,18 @@ const SearchResult& SearchTeam::winner(const std::vector<SearchResult>& results)
 }
 
 SearchResult SearchTeam::run(int threads, Progress& progress) {
-    if (threads <= 1) {
-        const std::atomic<bool> never{false};
-        SearchClock clock(never, job_.cpuSeconds, &progress, job_.barFrom);
-        return searchOne(0, clock);
+    if (threads > 1) {
+        const std::vector<SearchResult> results = together(threads, progress);
+        // Not one thread to be had: the search runs on the calling thread after all.
+        if (!results.empty()) return winner(results);
     }
-    ThreadTeam team(threads);
+    const std::atomic<bool> never{false};
+    SearchClock clock(never, job_.cpuSeconds, &progress, job_.barFrom);
+    return searchOne(0, clock);
+}
+
+std::vector<SearchResult> SearchTeam::together(int threads, Progress& progress) const {
+    ThreadTeam team(threads, job_.startThread);
     std::vector<std::unique_ptr<SearchClock>> clocks;
     for (int t = 0; t < threads; ++t)
         clocks.push_back(std::make_unique<SearchClock>(team.stop(), job_.cpuSeconds, nullptr));
@@ -59,8 +65,8 @@ SearchResult SearchTeam::run(int threads, Progress& progress) {
         progress.setPercent(SearchClock::barAt(job_.barFrom, std::min(spent, 100)));
         if (shortest > 0) progress.setBestCount(shortest);
     };
-    team.run(work, progress, watch);
-    return winner(results);
+    results.resize(static_cast<size_t>(team.run(work, progress, watch)));
+    return results;
 }
 
 }  // namespace galopex

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PassFlags.h"
+#include "core/ThreadStart.h"
 #include "reduction/ConditionedBalls.h"
 #include "reduction/Neighbourhood.h"
 #include "reduction/ShorteningGoal.h"
@@ -26,6 +27,7 @@ struct SearchJob {
     uint64_t seed = 0;
     const ConditionedBalls* balls = nullptr;  // shared by the searches when given
     int barFrom = 0;  // where the run's bar stands when the searches start, 0 .. 100
+    StartThread startThread = &galopex::startThread;
 };
 
 struct SearchResult {
@@ -38,7 +40,8 @@ struct SearchResult {
 // wins, ties to the lowest seed, so the result depends on the steps each search made and not
 // on which finished first. A team of one searches on the calling thread and looks at the run's
 // stop request at every step; a larger team is stopped by it through the calling thread, which
-// passes on the progress meanwhile.
+// passes on the progress meanwhile. A larger team that gets no thread at all searches as a team
+// of one; one that gets fewer than it asked for goes on with those.
 class SearchTeam {
   public:
     explicit SearchTeam(const SearchJob& job) : job_(job) {}
@@ -47,6 +50,8 @@ class SearchTeam {
 
   private:
     SearchResult searchOne(int member, Progress& clock) const;
+    // The results of the members whose threads started; empty when none did.
+    std::vector<SearchResult> together(int threads, Progress& progress) const;
     const SearchResult& winner(const std::vector<SearchResult>& results) const;
 
     const SearchJob& job_;

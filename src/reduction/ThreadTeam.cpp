@@ -5,29 +5,44 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <system_error>
 
 #include "core/Progress.h"
 
 namespace galopex {
 
-ThreadTeam::ThreadTeam(int size) : finished_(static_cast<size_t>(size)) {}
+ThreadTeam::ThreadTeam(int size, StartThread start)
+    : start_(start), finished_(static_cast<size_t>(size)) {}
 
-void ThreadTeam::run(const std::function<void(int)>& work, Progress& progress,
-                     const std::function<void()>& watch) {
+int ThreadTeam::run(const std::function<void(int)>& work, Progress& progress,
+                    const std::function<void()>& watch) {
     std::vector<std::exception_ptr> failures(finished_.size());
-    std::atomic<int> running{size()};
-    for (int t = 0; t < size(); ++t)
-        threads_.emplace_back([&, t] {
-            const size_t at = static_cast<size_t>(t);
-            try {
-                work(t);
-            } catch (...) {
-                failures[at] = std::current_exception();
-                stop_ = true;
-            }
-            finished_[at] = true;
+    std::atomic<int> running{0};
+    // Room for every thread first: a growing vector could fail with a thread already started.
+    threads_.reserve(finished_.size());
+    int started = 0;
+    for (; started < size(); ++started) {
+        const int t = started;
+        ++running;
+        try {
+            threads_.push_back(start_([&, t] {
+                const size_t at = static_cast<size_t>(t);
+                try {
+                    work(t);
+                } catch (...) {
+                    failures[at] = std::current_exception();
+                    stop_ = true;
+                }
+                finished_[at] = true;
+                --running;
+            }));
+        } catch (const std::system_error&) {
             --running;
-        });
+            break;
+        }
+    }
+    for (int t = started; t < size(); ++t) finished_[static_cast<size_t>(t)] = true;
+    if (started == 0) return 0;
     while (running > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (progress.stopRequested()) stop_ = true;
@@ -38,6 +53,7 @@ void ThreadTeam::run(const std::function<void(int)>& work, Progress& progress,
     threads_.clear();
     for (const std::exception_ptr& f : failures)
         if (f) std::rethrow_exception(f);
+    return started;
 }
 
 double ThreadTeam::cpuSeconds(int member) {

@@ -7,6 +7,7 @@
 
 #include "BetListRows.h"
 #include "LiteralCoverage.h"
+#include "RationedThreads.h"
 #include "core/BetList.h"
 #include "core/PassFlags.h"
 #include "core/Progress.h"
@@ -187,14 +188,20 @@ TEST(OrbitCover, ItsListIsMadeOfWholeOrbitsListsConditionedBetsAndCoversThemAll)
         }
 }
 
-// The shortest list of the orbit step is shown as the run's best while it goes on, but never
-// one longer than the list shown before it.
-TEST(OrbitTeam, ShowsItsShortestListWhenShorterThanTheOneShown) {
-    const Conditioned set(cases().front(), 1);
+// The orbit step on the first case at radius 1, 3,000 steps for each symmetry.
+OrbitJob shortOrbitJob(const Conditioned& set) {
     OrbitJob job{set.shape, set.near, set.elements,
                  SymmetryFinder(set.shape, set.passFlags, set.elements).candidates(3)};
     job.steps = 3000;
     job.mostEntries = SIZE_MAX;
+    return job;
+}
+
+// The shortest list of the orbit step is shown as the run's best while it goes on, but never
+// one longer than the list shown before it.
+TEST(OrbitTeam, ShowsItsShortestListWhenShorterThanTheOneShown) {
+    const Conditioned set(cases().front(), 1);
+    const OrbitJob job = shortOrbitJob(set);
     for (int threads : {1, 2}) {
         SCOPED_TRACE(threads);
         Progress longer;
@@ -207,6 +214,22 @@ TEST(OrbitTeam, ShowsItsShortestListWhenShorterThanTheOneShown) {
         OrbitTeam(job).run(threads, 0.25, shorter);
         EXPECT_EQ(shorter.bestCount(), 1);
     }
+}
+
+// With no thread to be had, the orbit step runs on the calling thread and finds what one
+// thread finds; with one of two, that one's symmetries are searched.
+TEST(OrbitTeam, SearchesWithTheThreadsTheSystemGives) {
+    const Conditioned set(cases().front(), 1);
+    OrbitJob job = shortOrbitJob(set);
+    Progress never;
+    const OrbitTeam::Result alone = OrbitTeam(job).run(1, 0.25, never);
+    job.startThread = &rationedThread;
+    threadsLeft = 0;
+    EXPECT_EQ(OrbitTeam(job).run(2, 0.25, never).bets, alone.bets);
+    threadsLeft = 1;
+    const OrbitTeam::Result half = OrbitTeam(job).run(2, 0.25, never);
+    ASSERT_FALSE(half.bets.empty());
+    EXPECT_EQ(set.space.covered(set.bets(half.bets)), set.space.conditioned());
 }
 
 // On a full forecast the orbit list starts the search, which keeps it or improves on it; with

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "RationedThreads.h"
 #include "core/PassFlags.h"
 #include "core/Progress.h"
 #include "reduction/DevelopmentShape.h"
@@ -24,17 +25,27 @@ double processCpuSeconds() {
 // The searches of a team get their budget in processor time of their own threads, however long
 // the thread that starts them had already worked (the cycles before a shortening may take
 // minutes).
-TEST(SearchTeam, EachSearchSpendsItsOwnBudgetWhateverTheCallingThreadSpentBefore) {
-    const DevelopmentShape shape({0, 3, 3, 3, 3, 3, 3});
-    const Neighbourhood near(shape, 1);
+// Every bet of 3^6 at radius 1, to be covered starting from all of them.
+struct FullCube {
+    const DevelopmentShape shape{{0, 3, 3, 3, 3, 3, 3}};
+    const Neighbourhood near{shape, 1};
     PassFlags passFlags;
-    passFlags.assign(static_cast<size_t>(shape.total()) + 1, 0);
-    std::vector<uint32_t> elements(static_cast<size_t>(shape.total()));
-    std::iota(elements.begin(), elements.end(), 0u);
-    ReductionSettings settings;
-    settings.radius = 1;
-    const int32_t all = static_cast<int32_t>(elements.size());
-    SearchJob job{near, passFlags, elements, ShorteningGoal::of(settings, all, all), {elements}};
+    std::vector<uint32_t> elements;
+    FullCube() : elements(static_cast<size_t>(shape.total())) {
+        passFlags.assign(static_cast<size_t>(shape.total()) + 1, 0);
+        std::iota(elements.begin(), elements.end(), 0u);
+    }
+    SearchJob job() const {
+        ReductionSettings settings;
+        settings.radius = 1;
+        const int32_t all = static_cast<int32_t>(elements.size());
+        return {near, passFlags, elements, ShorteningGoal::of(settings, all, all), {elements}};
+    }
+};
+
+TEST(SearchTeam, EachSearchSpendsItsOwnBudgetWhateverTheCallingThreadSpentBefore) {
+    const FullCube cube;
+    SearchJob job = cube.job();
     job.cpuSeconds = 0.1;
 
     // Work on this thread first.
@@ -50,6 +61,25 @@ TEST(SearchTeam, EachSearchSpendsItsOwnBudgetWhateverTheCallingThreadSpentBefore
     // Two searches of 0.1 s each, and the books they keep: far from the 2.2 s they would
     // take if each counted the calling thread's 1 s as its own.
     EXPECT_LT(spent, 1.0);
+}
+
+// With fewer threads than asked for, the team searches with those it has; with none, on the
+// calling thread: the same steps and seed give the list a team of that size gives.
+TEST(SearchTeam, SearchesWithTheThreadsTheSystemGives) {
+    const FullCube cube;
+    SearchJob job = cube.job();
+    job.maxSteps = 20000;
+    Progress never;
+    const SearchResult alone = SearchTeam(job).run(1, never);
+    const SearchResult pair = SearchTeam(job).run(2, never);
+    job.startThread = &rationedThread;
+    for (int given : {0, 1, 2}) {
+        SCOPED_TRACE(given);
+        threadsLeft = given;
+        const SearchResult found = SearchTeam(job).run(3, never);
+        EXPECT_EQ(found.best, given == 2 ? pair.best : alone.best);
+        EXPECT_EQ(found.steps, 20000);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <vector>
 
+#include "RationedThreads.h"
 #include "core/Progress.h"
 #include "reduction/ThreadTeam.h"
 
@@ -42,6 +44,25 @@ TEST(ThreadTeam, TheRunsStopRequestReachesEveryMemberAndTheWatchSeesTheEnd) {
     EXPECT_EQ(ended.load(), 2);
     EXPECT_GE(watched, 3);
     EXPECT_TRUE(sawAllFinished);
+}
+
+TEST(ThreadTeam, GoesOnWithTheMembersItCouldStartWhenTheSystemRefusesAThread) {
+    for (int given : {0, 1, 2, 3}) {
+        SCOPED_TRACE(given);
+        threadsLeft = given;
+        ThreadTeam team(3, &rationedThread);
+        std::vector<std::atomic<bool>> ran(3);
+        Progress progress;
+        int watched = 0;
+        const int started = team.run([&](int member) { ran[static_cast<size_t>(member)] = true; },
+                                     progress, [&] { ++watched; });
+        EXPECT_EQ(started, given);
+        for (int m = 0; m < 3; ++m) {
+            EXPECT_EQ(ran[static_cast<size_t>(m)].load(), m < given);
+            EXPECT_TRUE(team.finished(m));
+        }
+        EXPECT_EQ(watched > 0, given > 0);
+    }
 }
 
 }  // namespace

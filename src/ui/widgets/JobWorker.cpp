@@ -1,9 +1,14 @@
 #include "ui/widgets/JobWorker.h"
 
+#include <string>
+#include <system_error>
+
+#include "core/SystemErrorText.h"
+
 namespace galopex {
 
-JobWorker::JobWorker(Notifier& shown, QObject* parent)
-    : QObject(parent), shown_(shown), progress_(std::make_unique<Progress>()) {
+JobWorker::JobWorker(Notifier& shown, QObject* parent, StartThread startWith)
+    : QObject(parent), shown_(shown), start_(startWith), progress_(std::make_unique<Progress>()) {
     timer_.setInterval(kPollMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] { emit progressed(*progress_); });
 }
@@ -18,11 +23,19 @@ void JobWorker::run(Job job, std::function<void()> handBack) {
     handBack_ = std::move(handBack);
     running_ = true;
     emit started();
-    thread_ = std::thread([this, job = std::move(job)] {
-        job(*progress_, messages_);
-        // Queued to this object: a worker destroyed meanwhile drops the call with its events.
-        QMetaObject::invokeMethod(this, &JobWorker::finish, Qt::QueuedConnection);
-    });
+    try {
+        thread_ = start_([this, job = std::move(job)] {
+            job(*progress_, messages_);
+            // Queued to this object: a worker destroyed meanwhile drops the call with its events.
+            QMetaObject::invokeMethod(this, &JobWorker::finish, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& refused) {
+        handBack_ = nullptr;
+        running_ = false;
+        shown_.error(std::string(kNoThread) + systemErrorText(refused.code().value()));
+        emit finished();
+        return;
+    }
     timer_.start();
 }
 

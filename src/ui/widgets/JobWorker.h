@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/Progress.h"
+#include "core/ThreadStart.h"
 #include "ui/messages/DeferredMessages.h"
 
 namespace galopex {
@@ -21,14 +22,17 @@ class Notifier;
 // reaches the next one. A timer polls the job's Progress for the bar; the end of the job is
 // signalled from its thread. On the window's thread, in this order: the job's result goes to
 // `then`, the job's messages are shown through `shown`, finished() is emitted. The job itself
-// writes nothing the window reads: whatever it produces travels in its result.
+// writes nothing the window reads: whatever it produces travels in its result. When the system
+// refuses the thread, the job does not run: the refusal is shown and finished() is emitted.
 class JobWorker : public QObject {
     Q_OBJECT
 
   public:
     static constexpr int kPollMilliseconds = 100;
+    static constexpr const char* kNoThread = "ERROR: No se pudo empezar el proceso: ";
 
-    explicit JobWorker(Notifier& shown, QObject* parent = nullptr);
+    explicit JobWorker(Notifier& shown, QObject* parent = nullptr,
+                       StartThread startWith = &startThread);
     ~JobWorker() override;
 
     // `job(Progress&, Notifier&)` runs on the worker and returns a value; `then(value)` receives
@@ -65,6 +69,7 @@ class JobWorker : public QObject {
     void finish();
 
     Notifier& shown_;
+    StartThread start_;
     std::unique_ptr<Progress> progress_;
     DeferredMessages messages_;
     std::function<void()> handBack_;

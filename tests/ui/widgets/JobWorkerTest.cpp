@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "RationedThreads.h"
 #include "RecordingNotifier.h"
 #include "core/Progress.h"
 #include "ui/widgets/JobWorker.h"
@@ -46,6 +47,30 @@ class JobWorkerTest : public QObject {
         QVERIFY(jobThread != QThread::currentThread());
         QCOMPARE(order, (std::vector<std::string>{"then after 0", "finished after 1"}));
         QCOMPARE(shown.errors, std::vector<std::string>{"aviso"});
+    }
+
+    // With no thread to be had the job does not run: the refusal is shown, nothing is handed
+    // back, and finished() unlocks the window; the next job runs once a thread is given.
+    void aRefusedThreadIsShownAndUnlocksTheWindow() {
+        test::RecordingNotifier shown;
+        JobWorker worker(shown, nullptr, &rationedThread);
+        QSignalSpy finished(&worker, &JobWorker::finished);
+        threadsLeft = 0;
+        bool ran = false;
+        bool handedBack = false;
+        worker.start([&ran](Progress&, Notifier&) { return ran = true; },
+                     [&](bool) { handedBack = true; });
+        QVERIFY(!worker.running());
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!ran);
+        QVERIFY(!handedBack);
+        QCOMPARE(shown.errors, std::vector<std::string>{"ERROR: No se pudo empezar el proceso: "
+                                                        "Recurso no disponible por ahora"});
+        threadsLeft = 1;
+        worker.start([](Progress&, Notifier&) { return 7; }, [&](int) { handedBack = true; });
+        QVERIFY(QTest::qWaitFor([&] { return !worker.running(); }, 10000));
+        QVERIFY(handedBack);
+        QCOMPARE(finished.count(), 2);
     }
 
     // "Detener" reaches the job through its Progress; the job still hands back what it has.
