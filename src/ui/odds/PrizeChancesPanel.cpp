@@ -44,20 +44,22 @@ void PrizeChancesPanel::calculate(int32_t count) {
     text_->setText(QStringLiteral("Calculando probabilidades ..."));
     auto shared = std::make_shared<RaceChances>(*chances);
     const BetList& list = session_.state().finalBets;
-    worker_.start(
+    const QString stopped = QStringLiteral("Proceso de cálculo de probabilidades detenido");
+    const bool started = worker_.start(
         [shared, &list, count](Progress& progress, Notifier&) {
             return PrizeChanceCalculation(*shared).run(list, count, progress);
         },
-        [this](std::optional<PrizeChances> figures) {
+        [this, stopped](std::optional<PrizeChances> figures) {
             figures_ = figures;
             if (!figures) {
-                text_->setText(QStringLiteral("Proceso de cálculo de probabilidades detenido"));
+                text_->setText(stopped);
                 return;
             }
             std::string lines = prizeChanceLines(*figures, separator_);
             lines.pop_back();
             text_->setText(QString::fromStdString(lines));
         });
+    if (!started) text_->setText(stopped);
 }
 
 std::string PrizeChancesPanel::reportLines() const {

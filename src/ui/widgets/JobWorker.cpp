@@ -17,8 +17,8 @@ JobWorker::~JobWorker() {
     shutDown();
 }
 
-void JobWorker::run(Job job, std::function<void()> handBack) {
-    if (running_) return;
+bool JobWorker::run(Job job, std::function<void()> handBack) {
+    if (running_) return false;
     progress_ = std::make_unique<Progress>();
     handBack_ = std::move(handBack);
     running_ = true;
@@ -34,9 +34,10 @@ void JobWorker::run(Job job, std::function<void()> handBack) {
         running_ = false;
         shown_.error(std::string(kNoThread) + systemErrorText(refused.code().value()));
         emit finished();
-        return;
+        return false;
     }
     timer_.start();
+    return true;
 }
 
 void JobWorker::requestStop() {

@@ -36,12 +36,13 @@ class JobWorker : public QObject {
     ~JobWorker() override;
 
     // `job(Progress&, Notifier&)` runs on the worker and returns a value; `then(value)` receives
-    // it on the window's thread. A job stopped by shutDown() hands nothing back.
+    // it on the window's thread. A job stopped by shutDown() hands nothing back. False when the
+    // job was not started: another is running, or the system refused the thread.
     template <class JobFunction, class Then>
-    void start(JobFunction job, Then then) {
+    bool start(JobFunction job, Then then) {
         using Result = std::invoke_result_t<JobFunction&, Progress&, Notifier&>;
         auto result = std::make_shared<std::optional<Result>>();
-        run(
+        return run(
             [job = std::move(job), result](Progress& progress, Notifier& notifier) mutable {
                 result->emplace(job(progress, notifier));
             },
@@ -65,7 +66,7 @@ class JobWorker : public QObject {
 
   private:
     using Job = std::function<void(Progress&, Notifier&)>;
-    void run(Job job, std::function<void()> handBack);
+    bool run(Job job, std::function<void()> handBack);
     void finish();
 
     Notifier& shown_;

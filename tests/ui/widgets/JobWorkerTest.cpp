@@ -58,8 +58,8 @@ class JobWorkerTest : public QObject {
         threadsLeft = 0;
         bool ran = false;
         bool handedBack = false;
-        worker.start([&ran](Progress&, Notifier&) { return ran = true; },
-                     [&](bool) { handedBack = true; });
+        QVERIFY(!worker.start([&ran](Progress&, Notifier&) { return ran = true; },
+                              [&](bool) { handedBack = true; }));
         QVERIFY(!worker.running());
         QCOMPARE(finished.count(), 1);
         QVERIFY(!ran);
@@ -67,7 +67,8 @@ class JobWorkerTest : public QObject {
         QCOMPARE(shown.errors, std::vector<std::string>{"ERROR: No se pudo empezar el proceso: "
                                                         "Recurso no disponible por ahora"});
         threadsLeft = 1;
-        worker.start([](Progress&, Notifier&) { return 7; }, [&](int) { handedBack = true; });
+        QVERIFY(
+            worker.start([](Progress&, Notifier&) { return 7; }, [&](int) { handedBack = true; }));
         QVERIFY(QTest::qWaitFor([&] { return !worker.running(); }, 10000));
         QVERIFY(handedBack);
         QCOMPARE(finished.count(), 2);
