@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <new>
 #include <system_error>
 
 #include "core/Progress.h"
@@ -39,6 +40,9 @@ int ThreadTeam::run(const std::function<void(int)>& work, Progress& progress,
         } catch (const std::system_error&) {
             --running;
             break;
+        } catch (const std::bad_alloc&) {  // the thread's own books
+            --running;
+            break;
         }
     }
     for (int t = started; t < size(); ++t) finished_[static_cast<size_t>(t)] = true;
@@ -57,6 +61,7 @@ int ThreadTeam::run(const std::function<void(int)>& work, Progress& progress,
 }
 
 double ThreadTeam::cpuSeconds(int member) {
+    if (static_cast<size_t>(member) >= threads_.size()) return 0;  // never started
     clockid_t id{};
     timespec t{};
     if (pthread_getcpuclockid(threads_[static_cast<size_t>(member)].native_handle(), &id) != 0 ||

@@ -1,5 +1,7 @@
 #include "ui/widgets/JobWorker.h"
 
+#include <cerrno>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -30,14 +32,20 @@ bool JobWorker::run(Job job, std::function<void()> handBack) {
             QMetaObject::invokeMethod(this, &JobWorker::finish, Qt::QueuedConnection);
         });
     } catch (const std::system_error& refused) {
-        handBack_ = nullptr;
-        running_ = false;
-        shown_.error(std::string(kNoThread) + systemErrorText(refused.code().value()));
-        emit finished();
-        return false;
+        return refuse(refused.code().value());
+    } catch (const std::bad_alloc&) {
+        return refuse(ENOMEM);
     }
     timer_.start();
     return true;
+}
+
+bool JobWorker::refuse(int errorNumber) {
+    handBack_ = nullptr;
+    running_ = false;
+    shown_.error(std::string(kNoThread) + systemErrorText(errorNumber));
+    emit finished();
+    return false;
 }
 
 void JobWorker::requestStop() {

@@ -67,6 +67,8 @@ class JobWorker : public QObject {
   private:
     using Job = std::function<void(Progress&, Notifier&)>;
     bool run(Job job, std::function<void()> handBack);
+    // The job's thread was refused: says so and ends the job unrun. False.
+    bool refuse(int errorNumber);
     void finish();
 
     Notifier& shown_;
