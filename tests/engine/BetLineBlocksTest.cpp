@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BetListFiles.h"
+#include "RationedThreads.h"
 #include "RecordingNotifier.h"
 #include "TestFiles.h"
 #include "core/Progress.h"
@@ -47,11 +48,12 @@ class StopAtPercent : public Progress {
 
 class BetLineBlocksFile : public ::testing::Test {
   protected:
-    std::string writtenThroughBlocks(const BetList& list, int64_t rows, int64_t blockRows) {
+    std::string writtenThroughBlocks(const BetList& list, int64_t rows, int64_t blockRows,
+                                     StartThread start = &startThread) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         EXPECT_GE(fd, 0);
         Progress progress;
-        EXPECT_TRUE(BetLineBlocks(list, rows, progress, blockRows).writeTo(fd));
+        EXPECT_TRUE(BetLineBlocks(list, rows, progress, blockRows, start).writeTo(fd));
         ::close(fd);
         EXPECT_EQ(progress.percent(), 100);
         return contentOf(path);
@@ -77,6 +79,17 @@ TEST_F(BetLineBlocksFile, BlocksComeOutInListOrder) {
                                            {"count beyond the list", 40, 3}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(writtenThroughBlocks(list, c.rows, c.blockRows), betLinesText(list, c.rows));
+    }
+}
+
+// Threads the system refuses are done without: the blocks are formatted on the writing thread
+// and the text is the same.
+TEST_F(BetLineBlocksFile, RefusedThreadsGiveTheSameText) {
+    const BetList list = numberedList(23);
+    for (int given : {0, 1, 2, 5}) {
+        SCOPED_TRACE(given);
+        threadsLeft = given;
+        EXPECT_EQ(writtenThroughBlocks(list, 23, 2, &rationedThread), betLinesText(list, 23));
     }
 }
 

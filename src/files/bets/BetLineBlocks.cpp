@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <future>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -24,17 +23,19 @@ int formatThreads() {
 }  // namespace
 
 BetLineBlocks::BetLineBlocks(const BetList& list, int64_t rows, Progress& progress,
-                             int64_t blockRows)
+                             int64_t blockRows, StartThread start)
     : list_(list),
       rows_(std::clamp<int64_t>(rows, 0, std::max<int64_t>(list.capacity(), 0))),
       progress_(progress),
       blockRows_(std::max<int64_t>(blockRows, 1)),
-      threads_(formatThreads()) {}
+      threads_(formatThreads()),
+      start_(start) {}
 
 bool BetLineBlocks::format(int64_t first, Batch& batch) const {
     batch.resize(static_cast<size_t>(threads_));
     std::atomic<bool> failed{false};
     std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<size_t>(threads_));  // no growing once a helper runs
     for (int t = 0; t < threads_; ++t) {
         const int64_t from = first + t * blockRows_;
         const int64_t to = std::min(rows_, from + blockRows_ - 1);
@@ -50,16 +51,26 @@ bool BetLineBlocks::format(int64_t first, Batch& batch) const {
         };
         try {
             if (t + 1 < threads_) {
-                helpers.emplace_back(fill);
+                helpers.push_back(start_(fill));
                 continue;
             }
         } catch (const std::system_error&) {
             // No thread to be had: this block is formatted here instead.
+        } catch (const std::bad_alloc&) {
+            // Nor the memory to start one: the same.
         }
         fill();
     }
     for (std::thread& helper : helpers) helper.join();
     return !failed;
+}
+
+bool BetLineBlocks::formatCaught(int64_t first, Batch& batch) const {
+    try {
+        return format(first, batch);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool BetLineBlocks::write(int fd, const Batch& batch) {
@@ -76,7 +87,7 @@ bool BetLineBlocks::writeTo(int fd) {
     const int64_t batchRows = threads_ * blockRows_;
     Batch ready;
     Batch next;
-    bool formatted = format(1, ready);
+    bool formatted = formatCaught(1, ready);
     for (int64_t first = 1; first <= rows_; first += batchRows) {
         if (!formatted) {
             errno = ENOMEM;
@@ -86,15 +97,30 @@ bool BetLineBlocks::writeTo(int fd) {
             errno = ECANCELED;
             return false;
         }
-        // The next batch is formatted while this one goes out.
+        // The next batch is formatted while this one goes out, or after it when no thread is
+        // to be had.
         const int64_t following = first + batchRows;
-        std::future<bool> formatting;
-        if (following <= rows_)
-            formatting = std::async(std::launch::async,
-                                    [this, following, &next] { return format(following, next); });
+        std::thread formatting;
+        bool nextFormatted = false;
+        if (following <= rows_) {
+            try {
+                formatting = start_([this, following, &next, &nextFormatted] {
+                    nextFormatted = formatCaught(following, next);
+                });
+            } catch (const std::system_error&) {
+                // formatted below, after the write
+            } catch (const std::bad_alloc&) {
+                // the same
+            }
+        }
         const bool ok = write(fd, ready);
         const int savedErrno = errno;
-        if (formatting.valid()) formatted = formatting.get();
+        if (formatting.joinable()) {
+            formatting.join();
+            formatted = nextFormatted;
+        } else if (following <= rows_) {
+            formatted = formatCaught(following, next);
+        }
         if (!ok) {
             errno = savedErrno;
             return false;

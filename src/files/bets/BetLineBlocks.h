@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BetList.h"
+#include "core/ThreadStart.h"
 
 namespace galopex {
 
@@ -19,7 +20,7 @@ class BetLineBlocks {
     static constexpr int64_t kDefaultBlockRows = 1 << 20;
 
     BetLineBlocks(const BetList& list, int64_t rows, Progress& progress,
-                  int64_t blockRows = kDefaultBlockRows);
+                  int64_t blockRows = kDefaultBlockRows, StartThread start = &startThread);
 
     // Returns false with errno set when a write fails, or with ECANCELED when a stop was
     // requested between two blocks. The percentage written goes to the progress.
@@ -28,9 +29,12 @@ class BetLineBlocks {
   private:
     using Batch = std::vector<std::string>;
 
-    // Formats the blocks of the batch starting at `first` into `batch`, one thread per block.
-    // Returns false when a block's memory is not there.
+    // Formats the blocks of the batch starting at `first` into `batch`, one thread per block
+    // (a block whose thread the system refuses is formatted on the calling thread). Returns
+    // false when a block's memory is not there.
     bool format(int64_t first, Batch& batch) const;
+    // The same, false as well when the batch itself cannot be had.
+    bool formatCaught(int64_t first, Batch& batch) const;
     bool write(int fd, const Batch& batch);
 
     const BetList& list_;
@@ -38,6 +42,7 @@ class BetLineBlocks {
     Progress& progress_;
     const int64_t blockRows_;
     const int threads_;
+    StartThread start_;
     int64_t written_ = 0;
 };
 

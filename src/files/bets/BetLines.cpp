@@ -116,7 +116,7 @@ bool streamBetLines(const BetList& list, int64_t count, const std::string& path,
         try {
             return blocks.writeTo(fd);
         } catch (const std::exception&) {
-            errno = ENOMEM;  // no memory or no thread for the blocks
+            errno = ENOMEM;  // no memory for the blocks
             return false;
         }
     };
