@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RationedThreads.h"
 #include "RecordingNotifier.h"
 #include "TestFiles.h"
 #include "core/Progress.h"
@@ -193,6 +194,25 @@ TEST(BetSourceLines, WritesEveryBetTheSourceGivesAndNothingWhenItGivesNone) {
     EXPECT_FALSE(streamBetSource(repeatedBet(5), path, progress, lines, error));
     EXPECT_EQ(error, "");
     EXPECT_EQ(test::fileBytes(path).size(), text.size());
+}
+
+// Without threads the next block is made after the write: the same file, more slowly.
+TEST(BetSourceLines, WritesTheSameWhenTheSystemRefusesItsThreads) {
+    test::TempFolder dir("source_lines_refused");
+    const std::string path = (dir / "bets.txt").string();
+    Progress progress;
+    int64_t lines = 0;
+    std::string error;
+    const int64_t total = 1'200'001;  // three blocks
+    for (int given : {0, 1}) {
+        SCOPED_TRACE(given);
+        threadsLeft = given;
+        ASSERT_TRUE(
+            streamBetSource(repeatedBet(total), path, progress, lines, error, &rationedThread))
+            << error;
+        EXPECT_EQ(lines, total);
+        EXPECT_EQ(test::fileBytes(path).size(), static_cast<size_t>(total) * 14);
+    }
 }
 
 }  // namespace

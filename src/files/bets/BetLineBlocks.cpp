@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cerrno>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
 #include "core/Progress.h"
+#include "core/WorkBeside.h"
 #include "files/AtomicFile.h"
 #include "files/bets/BetLines.h"
 
@@ -97,30 +99,15 @@ bool BetLineBlocks::writeTo(int fd) {
             errno = ECANCELED;
             return false;
         }
-        // The next batch is formatted while this one goes out, or after it when no thread is
-        // to be had.
+        // The next batch is formatted while this one goes out.
         const int64_t following = first + batchRows;
-        std::thread formatting;
-        bool nextFormatted = false;
-        if (following <= rows_) {
-            try {
-                formatting = start_([this, following, &next, &nextFormatted] {
-                    nextFormatted = formatCaught(following, next);
-                });
-            } catch (const std::system_error&) {
-                // formatted below, after the write
-            } catch (const std::bad_alloc&) {
-                // the same
-            }
-        }
+        std::optional<WorkBeside<bool>> formatting;
+        if (following <= rows_)
+            formatting.emplace(start_,
+                               [this, following, &next] { return formatCaught(following, next); });
         const bool ok = write(fd, ready);
         const int savedErrno = errno;
-        if (formatting.joinable()) {
-            formatting.join();
-            formatted = nextFormatted;
-        } else if (following <= rows_) {
-            formatted = formatCaught(following, next);
-        }
+        if (formatting) formatted = formatting->result();
         if (!ok) {
             errno = savedErrno;
             return false;

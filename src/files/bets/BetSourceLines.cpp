@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <exception>
-#include <future>
 
 #include "core/Progress.h"
+#include "core/WorkBeside.h"
 #include "files/AtomicFile.h"
 #include "files/bets/BetLines.h"
 
@@ -15,7 +15,8 @@ namespace {
 constexpr int64_t kBlockRows = 1 << 19;
 
 // Formats and writes block after block while the source makes the next one.
-bool writeSource(const BetSource& source, int fd, Progress& progress, int64_t& lines) {
+bool writeSource(const BetSource& source, int fd, Progress& progress, int64_t& lines,
+                 StartThread start) {
     BetList ready, next;
     ready.allocate(kBlockRows);
     next.allocate(kBlockRows);
@@ -27,13 +28,12 @@ bool writeSource(const BetSource& source, int fd, Progress& progress, int64_t& l
             return false;
         }
         lines += rows;
-        std::future<int64_t> making =
-            std::async(std::launch::async, [&source, &next] { return source(next); });
+        WorkBeside<int64_t> making(start, [&source, &next] { return source(next); });
         text.clear();
         appendBetLines(ready, 1, rows, text);
         const bool ok = writeAll(fd, text.data(), text.size());
         const int savedErrno = errno;
-        rows = making.get();
+        rows = making.result();
         if (!ok) {
             errno = savedErrno;
             return false;
@@ -47,16 +47,16 @@ bool writeSource(const BetSource& source, int fd, Progress& progress, int64_t& l
 }  // namespace
 
 bool streamBetSource(const BetSource& source, const std::string& path, Progress& progress,
-                     int64_t& lines, std::string& error) {
+                     int64_t& lines, std::string& error, StartThread start) {
     lines = 0;
     bool madeNothing = false;
     auto content = [&](int fd) {
         try {
-            const bool written = writeSource(source, fd, progress, lines);
+            const bool written = writeSource(source, fd, progress, lines, start);
             madeNothing = lines == 0;
             return written;
         } catch (const std::exception&) {
-            errno = ENOMEM;  // no memory or no thread for the blocks
+            errno = ENOMEM;  // no memory for the blocks
             return false;
         }
     };
