@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -30,21 +31,30 @@ class JobWorker : public QObject {
   public:
     static constexpr int kPollMilliseconds = 100;
     static constexpr const char* kNoThread = "ERROR: No se pudo empezar el proceso: ";
+    static constexpr const char* kNoMemory =
+        "ERROR: No hay memoria suficiente para terminar el proceso.";
 
     explicit JobWorker(Notifier& shown, QObject* parent = nullptr,
                        StartThread startWith = &startThread);
     ~JobWorker() override;
 
     // `job(Progress&, Notifier&)` runs on the worker and returns a value; `then(value)` receives
-    // it on the window's thread. A job stopped by shutDown() hands nothing back. False when the
-    // job was not started: another is running, or the system refused the thread.
+    // it on the window's thread. A job stopped by shutDown() hands nothing back, nor one that ran
+    // out of memory (that is shown). False when the job was not started: another is running, or
+    // the system refused the thread.
     template <class JobFunction, class Then>
     bool start(JobFunction job, Then then) {
         using Result = std::invoke_result_t<JobFunction&, Progress&, Notifier&>;
         auto result = std::make_shared<std::optional<Result>>();
         return run(
             [job = std::move(job), result](Progress& progress, Notifier& notifier) mutable {
-                result->emplace(job(progress, notifier));
+                // Out of memory a job ends with nothing handed back: the program and what the
+                // user has open go on.
+                try {
+                    result->emplace(job(progress, notifier));
+                } catch (const std::bad_alloc&) {
+                    notifier.error(kNoMemory);
+                }
             },
             [then = std::move(then), result]() mutable {
                 if (result->has_value()) then(std::move(**result));

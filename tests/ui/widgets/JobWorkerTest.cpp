@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QThread>
 #include <chrono>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,21 @@ class JobWorkerTest : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return !worker.running(); }, 10000));
         QVERIFY(handedBack);
         QCOMPARE(finished.count(), 2);
+    }
+
+    // A job out of memory hands nothing back; the shortage is shown and the window unlocks.
+    void aJobOutOfMemoryIsShownAndHandsNothingBack() {
+        test::RecordingNotifier shown;
+        JobWorker worker(shown);
+        QSignalSpy finished(&worker, &JobWorker::finished);
+        bool handedBack = false;
+        QVERIFY(worker.start([](Progress&, Notifier&) -> int { throw std::bad_alloc(); },
+                             [&](int) { handedBack = true; }));
+        QVERIFY(QTest::qWaitFor([&] { return !worker.running(); }, 10000));
+        QVERIFY(!handedBack);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(shown.errors, std::vector<std::string>{
+                                   "ERROR: No hay memoria suficiente para terminar el proceso."});
     }
 
     // "Detener" reaches the job through its Progress; the job still hands back what it has.
