@@ -1,9 +1,11 @@
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "cli/CommandRegistry.h"
 #include "cli/Usage.h"
+#include "core/ShortageMessages.h"
 #include "files/TempFileRegistry.h"
 
 namespace {
@@ -39,7 +41,16 @@ int main(int argc, char** argv) {
         std::cout << usageText(name);
         return kExitOk;
     }
-    if (command && command->run) return command->run(args);
+    if (command && command->run) {
+        try {
+            return command->run(args);
+        } catch (const std::bad_alloc&) {
+            // A save cut short leaves only its temporary file, which goes too.
+            TempFileRegistry::removeAll();
+            std::cerr << kNoMemoryToFinish << "\n";
+            return kExitError;
+        }
+    }
     std::cerr << "Orden desconocida: " << name << "\n\n" << usageText();
     return kExitUsage;
 }

@@ -1,9 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "CliRun.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(ADDRESS_SANITIZED)
+#define ADDRESS_SANITIZED 1
+#endif
 
 namespace galopex {
 namespace {
@@ -63,6 +75,33 @@ TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     }
+}
+
+// Out of memory the command says so and fails, where it used to abort. Four million bets need
+// far more than the 180 MB of address space it is given.
+TEST_F(CliGuarantees, OutOfMemoryIsAMessageNotAnAbort) {
+#ifdef ADDRESS_SANITIZED
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than any cap";
+#endif
+    const std::string many = (dir / "many.txt").string();
+    {
+        std::ofstream out(many, std::ios::binary);
+        std::string line = "010203040506\r\n";
+        uint64_t seed = 7;
+        for (int k = 0; k < 4'000'000; ++k) {
+            for (size_t p = 0; p < 6; ++p) {
+                seed = seed * 6364136223846793005u + 1442695040888963407u;
+                const int horse = static_cast<int>(seed >> 33) % 20 + 1;
+                line[2 * p] = static_cast<char>('0' + horse / 10);
+                line[2 * p + 1] = static_cast<char>('0' + horse % 10);
+            }
+            out << line;
+        }
+    }
+    test::CliResult r = runCli("guarantees '" + many + "' " + base + " --report '" + report + "'",
+                               {}, "prlimit --as=180000000 ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "ERROR: No hay memoria suficiente para terminar el proceso.\n");
 }
 
 }  // namespace

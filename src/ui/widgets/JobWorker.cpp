@@ -43,7 +43,7 @@ bool JobWorker::run(Job job, std::function<void()> handBack) {
 bool JobWorker::refuse(int errorNumber) {
     handBack_ = nullptr;
     running_ = false;
-    shown_.error(std::string(kNoThread) + systemErrorText(errorNumber));
+    shown_.error(std::string(kNoThreadToStart) + systemErrorText(errorNumber));
     emit finished();
     return false;
 }

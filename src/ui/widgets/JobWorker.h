@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/Progress.h"
+#include "core/ShortageMessages.h"
 #include "core/ThreadStart.h"
 #include "ui/messages/DeferredMessages.h"
 
@@ -30,9 +31,6 @@ class JobWorker : public QObject {
 
   public:
     static constexpr int kPollMilliseconds = 100;
-    static constexpr const char* kNoThread = "ERROR: No se pudo empezar el proceso: ";
-    static constexpr const char* kNoMemory =
-        "ERROR: No hay memoria suficiente para terminar el proceso.";
 
     explicit JobWorker(Notifier& shown, QObject* parent = nullptr,
                        StartThread startWith = &startThread);
@@ -53,7 +51,7 @@ class JobWorker : public QObject {
                 try {
                     result->emplace(job(progress, notifier));
                 } catch (const std::bad_alloc&) {
-                    notifier.error(kNoMemory);
+                    notifier.error(kNoMemoryToFinish);
                 }
             },
             [then = std::move(then), result]() mutable {
