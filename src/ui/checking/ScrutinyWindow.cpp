@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <new>
+#include <utility>
 
 #include "checking/ForecastCoverage.h"
 #include "checking/PrizeSummary.h"
 #include "checking/PrizesReport.h"
 #include "core/RaceLabels.h"
 #include "core/Session.h"
+#include "core/ShortageMessages.h"
 #include "files/reports/ReportFile.h"
 #include "ui/checking/ScrutinyBetGrid.h"
 #include "ui/messages/MessageBoxes.h"
@@ -193,9 +196,17 @@ void ScrutinyWindow::chooseWinningHorse(int p, int index) {
 
 void ScrutinyWindow::check() {
     const AppState& state = session_.state();
+    ScrutinyResult result;
+    try {
+        result = scrutinise(state.finalBets, betCount_, state.winningColumn);
+    } catch (const std::bad_alloc&) {
+        // The last check stays shown.
+        boxes_.error(kNoMemoryToFinish);
+        return;
+    }
     showCoverage();
     checkedColumn_ = state.winningColumn;
-    result_ = scrutinise(state.finalBets, betCount_, checkedColumn_);
+    result_ = std::move(result);
     session_.keepPrizeCounts(result_.counts);
     grid_->clear();
     prizes_->setPlainText(shownLines(prizeSummaryText(result_.betCount(), result_.counts)));

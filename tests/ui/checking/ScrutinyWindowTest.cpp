@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -5,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "CliRun.h"
 #include "ControlLookup.h"
@@ -45,6 +49,7 @@ class ScrutinyWindowTest : public QObject {
     void rowsAndRacesShowTheirColours();
     void prizesReportEqualsTheCommandLines();
     void viewerFailureNamesTheFileWritten();
+    void aCheckOutOfMemoryKeepsTheLastCheck();
 
   private:
     template <typename T = QWidget>
@@ -254,6 +259,54 @@ void ScrutinyWindowTest::viewerFailureNamesTheFileWritten() {
     const std::string path = reportPath("PREMIOS");
     QVERIFY(boxes_.last().starts_with("AVISO : El fichero se ha generado en:\r\n" + path));
     QCOMPARE(test::fileBytes(path), test::fileBytes(test::fixture("scrutiny_premios.txt")));
+}
+
+namespace {
+
+// Kilobytes of address space the process holds.
+long addressSpaceKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+    return 0;
+}
+
+}  // namespace
+
+// A check that cannot have the memory for its categories says so and leaves the last check
+// shown; with the memory back, the same check goes through.
+void ScrutinyWindowTest::aCheckOutOfMemoryKeepsTheLastCheck() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the sanitizer's shadow memory needs more address space than any cap");
+#endif
+#endif
+    constexpr int32_t kBets = 10'000'000;  // 10 MB of categories a check
+    state_->finalBets.allocate(kBets);
+    const uint8_t bet[kPositions] = {1, 2, 3, 4, 5, 6};
+    for (int32_t k = 1; k <= kBets; ++k) state_->finalBets.setRow(k, bet);
+    state_->finalCount = kBets;
+    window_ = std::make_unique<ScrutinyWindow>(*session_, boxes_, opener_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(text("lblAciertos_0"), QStringLiteral("5+C"));
+    chooseWinning(6, 7);
+
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_AS, &before), 0);
+    rlimit capped = before;
+    capped.rlim_cur = static_cast<rlim_t>(addressSpaceKb() + 4 * 1024) * 1024;
+    QCOMPARE(setrlimit(RLIMIT_AS, &capped), 0);
+    press("cmdComprobar");
+    QCOMPARE(setrlimit(RLIMIT_AS, &before), 0);
+    QCOMPARE(boxes_.last(),
+             std::string("ERROR: No hay memoria suficiente para terminar el proceso."));
+    QCOMPARE(text("lblAciertos_0"), QStringLiteral("5+C"));
+    QCOMPARE(state_->prizeCounts[6], kBets);
+
+    press("cmdComprobar");
+    QCOMPARE(text("lblAciertos_0"), QStringLiteral("5"));
+    QCOMPARE(state_->prizeCounts[6], 0);
 }
 
 QTEST_MAIN(ScrutinyWindowTest)
