@@ -2,8 +2,6 @@
 
 #include <exception>
 #include <functional>
-#include <new>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -18,19 +16,13 @@ template <typename Result>
 class WorkBeside {
   public:
     WorkBeside(StartThread start, std::function<Result()> work) : work_(std::move(work)) {
-        try {
-            thread_ = start([this] {
-                try {
-                    result_ = work_();
-                } catch (...) {
-                    failure_ = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            // done in result()
-        } catch (const std::bad_alloc&) {
-            // the same
-        }
+        thread_ = startIfGiven(start, [this] {
+            try {
+                result_ = work_();
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        });
     }
     WorkBeside(const WorkBeside&) = delete;
     WorkBeside& operator=(const WorkBeside&) = delete;

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
-#include <new>
-#include <system_error>
 
 #include "core/Progress.h"
 
@@ -25,25 +23,22 @@ int ThreadTeam::run(const std::function<void(int)>& work, Progress& progress,
     for (; started < size(); ++started) {
         const int t = started;
         ++running;
-        try {
-            threads_.push_back(start_([&, t] {
-                const size_t at = static_cast<size_t>(t);
-                try {
-                    work(t);
-                } catch (...) {
-                    failures[at] = std::current_exception();
-                    stop_ = true;
-                }
-                finished_[at] = true;
-                --running;
-            }));
-        } catch (const std::system_error&) {
+        std::thread member = startIfGiven(start_, [&, t] {
+            const size_t at = static_cast<size_t>(t);
+            try {
+                work(t);
+            } catch (...) {
+                failures[at] = std::current_exception();
+                stop_ = true;
+            }
+            finished_[at] = true;
             --running;
-            break;
-        } catch (const std::bad_alloc&) {  // the thread's own books
+        });
+        if (!member.joinable()) {
             --running;
             break;
         }
+        threads_.push_back(std::move(member));
     }
     for (int t = started; t < size(); ++t) finished_[static_cast<size_t>(t)] = true;
     if (started == 0) return 0;

@@ -6,16 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "AddressSanitized.h"
 #include "CliRun.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ADDRESS_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(ADDRESS_SANITIZED)
-#define ADDRESS_SANITIZED 1
-#endif
 
 namespace galopex {
 namespace {
@@ -80,7 +72,7 @@ TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
 // Out of memory the command says so and fails, where it used to abort. Four million bets need
 // far more than the 180 MB of address space it is given.
 TEST_F(CliGuarantees, OutOfMemoryIsAMessageNotAnAbort) {
-#ifdef ADDRESS_SANITIZED
+#ifdef GALOPEX_ADDRESS_SANITIZED
     GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than any cap";
 #endif
     const std::string many = (dir / "many.txt").string();

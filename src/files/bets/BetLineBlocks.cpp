@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include "core/Progress.h"
@@ -51,17 +50,14 @@ bool BetLineBlocks::format(int64_t first, Batch& batch) const {
                 failed = true;
             }
         };
-        try {
-            if (t + 1 < threads_) {
-                helpers.push_back(start_(fill));
+        if (t + 1 < threads_) {
+            std::thread helper = startIfGiven(start_, fill);
+            if (helper.joinable()) {
+                helpers.push_back(std::move(helper));
                 continue;
             }
-        } catch (const std::system_error&) {
-            // No thread to be had: this block is formatted here instead.
-        } catch (const std::bad_alloc&) {
-            // Nor the memory to start one: the same.
         }
-        fill();
+        fill();  // the last block, or one no thread was to be had for
     }
     for (std::thread& helper : helpers) helper.join();
     return !failed;

@@ -1,9 +1,6 @@
 #include "ui/widgets/JobWorker.h"
 
-#include <cerrno>
-#include <new>
 #include <string>
-#include <system_error>
 
 #include "core/SystemErrorText.h"
 
@@ -25,17 +22,16 @@ bool JobWorker::run(Job job, std::function<void()> handBack) {
     handBack_ = std::move(handBack);
     running_ = true;
     emit started();
-    try {
-        thread_ = start_([this, job = std::move(job)] {
+    int refusal = 0;
+    thread_ = startIfGiven(
+        start_,
+        [this, job = std::move(job)] {
             job(*progress_, messages_);
             // Queued to this object: a worker destroyed meanwhile drops the call with its events.
             QMetaObject::invokeMethod(this, &JobWorker::finish, Qt::QueuedConnection);
-        });
-    } catch (const std::system_error& refused) {
-        return refuse(refused.code().value());
-    } catch (const std::bad_alloc&) {
-        return refuse(ENOMEM);
-    }
+        },
+        &refusal);
+    if (!thread_.joinable()) return refuse(refusal);
     timer_.start();
     return true;
 }

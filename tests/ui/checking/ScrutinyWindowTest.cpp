@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AddressSanitized.h"
 #include "CliRun.h"
 #include "ControlLookup.h"
 #include "FakeDocumentOpener.h"
@@ -276,10 +277,8 @@ long addressSpaceKb() {
 // A check that cannot have the memory for its categories says so and leaves the last check
 // shown; with the memory back, the same check goes through.
 void ScrutinyWindowTest::aCheckOutOfMemoryKeepsTheLastCheck() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef GALOPEX_ADDRESS_SANITIZED
     QSKIP("the sanitizer's shadow memory needs more address space than any cap");
-#endif
 #endif
     constexpr int32_t kBets = 10'000'000;  // 10 MB of categories a check
     state_->finalBets.allocate(kBets);
