@@ -51,6 +51,17 @@ class CycleDeadline : public Progress {
     double end_;
 };
 
+// With GALOPEX_MIX_TRACE set, prints each new best list of the shortening with the process's
+// processor seconds, to see when a search stops finding shorter lists.
+class BestTrace : public Progress {
+  public:
+    void setBestCount(int32_t count) override {
+        Progress::setBestCount(count);
+        if (std::getenv("GALOPEX_MIX_TRACE") != nullptr)
+            std::printf("  best %d at %.1fs\n", count, clockSeconds(CLOCK_PROCESS_CPUTIME_ID));
+    }
+};
+
 // The conditioned bets of a development in horse indices, as the pipeline leaves them.
 void fillConditioned(AppState& state, const std::array<uint8_t, 7>& n,
                      const std::function<bool(const uint8_t*)>& passes) {
@@ -145,11 +156,11 @@ void runCase(const Case& c, int radius, double seconds, int threads) {
     settings.radius = radius;
     DevelopmentShape shape(state.horsesPerPosition);
     ShorteningTables tables{shape, state.passFlags, state.conditionedBets, state.conditionedCount};
-    Progress never;
+    BestTrace trace;
     const double wall0 = clockSeconds(CLOCK_MONOTONIC);
     const double cpu0 = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     ShorteningOutcome out = ListShortening(tables, settings)
-                                .run(state.finalBets, start, never,
+                                .run(state.finalBets, start, trace,
                                      {.seed = seed(), .cpuSeconds = seconds, .threads = threads});
     const double wall = clockSeconds(CLOCK_MONOTONIC) - wall0;
     const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
