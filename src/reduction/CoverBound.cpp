@@ -83,6 +83,7 @@ void CoverBound::improve(int rounds, int32_t upper, Progress& progress) {
     int sinceBetter = 0;
     for (int round = 0; round < rounds; ++round) {
         if (progress.stopRequested() || roundUp(lagrangian_) >= upper) return;
+        progress.setPercent(round * 100 / rounds);
         ballSums(u, sums);
         double value = 0;
         for (size_t i = 0; i < u.size(); ++i) value += u[i] + std::min(0.0, 1.0 - sums[i]);

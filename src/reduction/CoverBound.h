@@ -24,7 +24,8 @@ class CoverBound {
 
     // Subgradient rounds, each walking every ball twice; `upper` is the length of a known
     // cover (it sizes the steps). Ends early at the stop request or when the bound reaches
-    // `upper`, since nothing better can then be proved.
+    // `upper`, since nothing better can then be proved. Reports the share of rounds done as its
+    // percentage.
     void improve(int rounds, int32_t upper, Progress& progress);
 
     // The fewest bets that can cover `need` of the conditioned bets (0 when need ≤ 0).

@@ -13,6 +13,7 @@
 #include "reduction/ExactCover.h"
 #include "reduction/HorseSymmetry.h"
 #include "reduction/OrbitTeam.h"
+#include "reduction/PreparationBar.h"
 #include "reduction/SearchClock.h"
 #include "reduction/SearchTeam.h"
 #include "reduction/ShorteningGoal.h"
@@ -136,14 +137,15 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     }
     outcome.covered = startCovered;
 
+    PreparationBar preparation(progress, limits.cpuSeconds);
     CoverBound bound(near, elements);
-    bound.improve(bound.roundsFor(kBoundVisits), count, progress);
+    bound.improve(bound.roundsFor(kBoundVisits), count, preparation);
     // On a small set the shortest full cover may be found outright, and then it is the bound.
     int32_t fullCover = bound.atLeast(static_cast<int64_t>(elements.size()));
     std::vector<uint32_t> exactList;
     if (elements.size() <= ExactCover::kMostBets) {
         std::optional<ExactCover::Proof> proof =
-            ExactCover(near, elements).solve(count, kExactNodes, progress);
+            ExactCover(near, elements).solve(count, kExactNodes, preparation);
         if (proof) {
             fullCover = std::max(fullCover, proof->fewest);
             exactList = std::move(proof->list);
@@ -161,32 +163,34 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     if (!exactList.empty()) job.starts.push_back(std::move(exactList));
     if (limits.constructions && constructionsPay()) {
         std::vector<uint32_t> built =
-            CodeConstruction(tables_.shape, settings_.radius).build(progress);
+            CodeConstruction(tables_.shape, settings_.radius).build(preparation);
         const int64_t size = static_cast<int64_t>(built.size());
         if (size > 0 && (size <= CoverLedger::kMaxCount || near.size() <= CoverLedger::kMaxCount)) {
             outcome.constructionCount = static_cast<int32_t>(built.size());
             job.starts.push_back(std::move(built));
         }
     }
+    BarSpan searches(progress, preparation.searchesFrom(), 100);
     // Where the codes apply they already give lists of this kind, and shorter.
     if (full && !settings_.byColumns && tables_.conditionedCount > 1 &&
         tables_.conditionedCount <= kOrbitMostBets && !constructionsPay()) {
         const double phaseStart = threadCpuSeconds();
-        OrbitTeam::Result orbits = orbitList(near, elements, limits, progress);
+        OrbitTeam::Result orbits = orbitList(near, elements, limits, searches);
         if (!orbits.bets.empty()) {
             outcome.orbitCount = static_cast<int32_t>(orbits.bets.size());
-            if (outcome.orbitCount < count) progress.setBestCount(outcome.orbitCount);
+            if (outcome.orbitCount < count) searches.setBestCount(outcome.orbitCount);
             job.starts.push_back(std::move(orbits.bets));
         }
-        // The orbit searches are part of each search's budget.
-        const double spent = threadCpuSeconds() - phaseStart + orbits.cpuSeconds;
+        // The orbit searches are part of each search's budget. With one thread they ran on this
+        // one, and their time is counted once.
+        const double spent = std::max(threadCpuSeconds() - phaseStart, orbits.cpuSeconds);
         if (limits.cpuSeconds > 0) {
             job.cpuSeconds = std::max(0.1 * limits.cpuSeconds, limits.cpuSeconds - spent);
             // The bar goes on from where the orbit step left it.
             job.barFrom = std::clamp(static_cast<int>(spent * 100 / limits.cpuSeconds), 0, 90);
         }
     }
-    const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), progress);
+    const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), searches);
     outcome.steps = found.steps;
     const int32_t size = static_cast<int32_t>(found.best.size());
     if (goal.better(size, found.covered, count, startCovered)) {

@@ -252,7 +252,9 @@ TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
     EXPECT_EQ(byThreads[1], byThreads[2]);
 }
 
-// The bar moves on from where the orbit step leaves it: it never goes back.
+// The bar moves on from where the orbit step leaves it: it never goes back, and on one thread
+// it never leaps (the orbit step's time once counted twice there: the bar jumped from a quarter
+// to a half, and the searches lost a quarter of their time).
 TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
     class Bar : public Progress {
       public:
@@ -275,6 +277,10 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
         ASSERT_GT(out.orbitCount, 0);
         ASSERT_FALSE(bar.shown.empty());
         EXPECT_TRUE(std::is_sorted(bar.shown.begin(), bar.shown.end()));
+        // On one thread the bar follows that thread's processor time, which a busy machine
+        // only slows; a team's watch may be kept waiting.
+        for (size_t i = 1; threads == 1 && i < bar.shown.size(); ++i)
+            EXPECT_LE(bar.shown[i] - bar.shown[i - 1], 10) << "at report " << i;
         if (!out.shortest()) {
             EXPECT_GE(bar.shown.back(), 50);
         }
