@@ -79,6 +79,9 @@ void CoverSearch::run(Progress& progress, int64_t maxSteps, int32_t floor) {
         if (goal_.meets(bestCovered_) && bestSize() <= floor) return;
         if (progress.stopRequested()) return;
         ++steps_;
+        // A search bounded by steps tells how far it has come by them.
+        if (maxSteps > 0 && steps_ % 4096 == 0)
+            progress.setPercent(static_cast<int>(steps_ * 100 / maxSteps));
         if (steps_ - bestStep_ > patience) {
             perturb();
             exchanging_ = false;

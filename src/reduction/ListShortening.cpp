@@ -189,6 +189,9 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
             // The bar goes on from where the orbit step left it.
             job.barFrom = std::clamp(static_cast<int>(spent * 100 / limits.cpuSeconds), 0, 90);
         }
+        // Bounded by steps, the step took its share of them.
+        if (limits.maxSteps > 0)
+            job.barFrom = std::max(job.barFrom, static_cast<int>(kOrbitShare * 100));
     }
     const SearchResult found = SearchTeam(job).run(teamSize(limits.threads, near), searches);
     outcome.steps = found.steps;

@@ -32,11 +32,15 @@ class MemberClock : public Progress {
     bool stopRequested() override {
         if (teamStop_.load(std::memory_order_relaxed) || (run_ && run_->stopRequested()))
             return true;
-        if (run_ && budget_ > 0 && looks_++ % 16 == 0) {
-            const double spent = (threadCpuSeconds() - start_) / budget_;
-            run_->setPercent(static_cast<int>(std::min(1.0, spent) * share_ * 100));
-        }
+        if (run_ && budget_ > 0 && looks_++ % 16 == 0)
+            show(std::min(1.0, (threadCpuSeconds() - start_) / budget_));
         return false;
+    }
+    // The share of its steps the member has done, when they bound it: the bar follows whichever
+    // of time and steps is further on.
+    void setPercent(int percent) override {
+        Progress::setPercent(std::max(percent, this->percent()));
+        if (run_) show(percent / 100.0);
     }
     // Keeps the shortest list of all its searches.
     void setBestCount(int32_t count) override {
@@ -46,12 +50,20 @@ class MemberClock : public Progress {
     }
 
   private:
+    void show(double done) {
+        const int at = static_cast<int>(done * share_ * 100);
+        if (at <= shown_) return;
+        shown_ = at;
+        run_->setPercent(at);
+    }
+
     const std::atomic<bool>& teamStop_;
     Progress* run_;
     double start_;
     double budget_;
     double share_;
     int64_t looks_ = 0;
+    int shown_ = 0;
 };
 
 // Steps looked at between checks for a stalled start.
@@ -59,13 +71,19 @@ constexpr int64_t kChunk = 1000;
 
 }  // namespace
 
-void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps,
-                         Progress& clock) const {
+void OrbitTeam::StepsDone::add(int64_t more) {
+    steps += more;
+    member.setPercent(static_cast<int>(std::min(1.0, static_cast<double>(steps) / total) * 100));
+}
+
+void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
+                         StepsDone& done) const {
     // A start that has not shortened its list for this long seldom does again.
     const int64_t stall = std::max<int64_t>(20000, 20 * static_cast<int64_t>(orbits.orbits()));
     const uint64_t count = job_.symmetries.size();
     for (int64_t left = steps; left > 0; left -= kChunk) {
         orbits.run(std::min(left, kChunk), clock);
+        done.add(std::min(left, kChunk));
         clock.setBestCount(static_cast<int32_t>(orbits.bestTotal()));
         if (clock.stopRequested()) return;
         // Seeds no other start of any symmetry uses.
@@ -84,6 +102,8 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
     const std::atomic<bool> never{false};
     const double seconds = job_.seconds / static_cast<double>(mine);
     const int64_t steps = job_.steps / static_cast<int64_t>(mine);
+    // Each symmetry's share of the steps, then as many again for the leader.
+    StepsDone done{stop, 2.0 * static_cast<double>(job_.steps)};
     std::optional<OrbitCover> leader;
     size_t leaderAt = 0;
     for (size_t i = first; i < count; i += stride) {
@@ -92,7 +112,7 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
         if (orbits.orbits() == 0 || orbits.coverEntries() > job_.mostEntries) continue;
         orbits.start(job_.seed + i);
         SearchClock clock(never, seconds, &stop);
-        searchOn(orbits, i, steps, clock);
+        searchOn(orbits, i, steps, clock, done);
         if (!leader || orbits.bestTotal() < leader->bestTotal()) {
             leader.emplace(std::move(orbits));
             leaderAt = i;
@@ -100,7 +120,7 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
     }
     if (!leader) return {0, 0, {}, threadCpuSeconds() - started};
     SearchClock clock(never, job_.seconds, &stop);
-    searchOn(*leader, leaderAt, job_.steps, clock);
+    searchOn(*leader, leaderAt, job_.steps, clock, done);
     return {leader->bestTotal(), leaderAt, leader->bestBets(), threadCpuSeconds() - started};
 }
 
@@ -132,11 +152,14 @@ int OrbitTeam::together(std::vector<Found>& found, double budget, double share,
     int shown = 0;
     const auto watch = [&] {
         for (const auto& c : clocks) showShorter(progress, c->bestCount());
-        if (budget <= 0) return;
-        // The share of the whole step done: a thread that finished early has done its part.
+        // The share of the whole step done, by time or by steps: a thread that finished early
+        // has done its part.
         double done = 0;
-        for (int t = 0; t < threads; ++t)
-            done += team.finished(t) ? 1.0 : std::min(1.0, team.cpuSeconds(t) / budget);
+        for (int t = 0; t < threads; ++t) {
+            const double byTime = budget > 0 ? std::min(1.0, team.cpuSeconds(t) / budget) : 0;
+            const double bySteps = clocks[static_cast<size_t>(t)]->percent() / 100.0;
+            done += team.finished(t) ? 1.0 : std::max(byTime, bySteps);
+        }
         shown = std::max(shown, static_cast<int>(done / threads * share * 100));
         progress.setPercent(shown);
     };

@@ -58,8 +58,16 @@ class OrbitTeam {
     // Runs one member per entry of `found` on threads of their own; returns how many started
     // (the symmetries of those that did not are not searched).
     int together(std::vector<Found>& found, double budget, double share, Progress& progress) const;
+    // A member's steps so far, told to its clock as a share of all it may take.
+    struct StepsDone {
+        Progress& member;
+        double total;
+        int64_t steps = 0;
+        void add(int64_t more);
+    };
     // Runs `steps` steps, starting afresh with another seed whenever a start stalls.
-    void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock) const;
+    void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
+                  StepsDone& done) const;
     static Result best(const std::vector<Found>& found);
 
     const OrbitJob& job_;

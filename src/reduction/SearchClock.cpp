@@ -28,14 +28,24 @@ bool SearchClock::stopRequested() {
     // Reading the thread's clock costs a system call: once every few looks is enough.
     if (budget_ > 0 && looks_++ % 16 == 0) {
         const double spent = threadCpuSeconds() - start_;
-        spentPercent_.store(static_cast<int>(spent * 100.0 / budget_), std::memory_order_relaxed);
-        if (run_) run_->setPercent(barAt(barFrom_, std::min(spentPercent(), 100)));
+        spend(static_cast<int>(spent * 100.0 / budget_));
         if (spent >= budget_) {
             requestStop();
             return true;
         }
     }
     return false;
+}
+
+void SearchClock::setPercent(int percent) {
+    Progress::setPercent(percent);
+    spend(percent);
+}
+
+void SearchClock::spend(int percent) {
+    if (percent <= spentPercent()) return;
+    spentPercent_.store(percent, std::memory_order_relaxed);
+    if (run_) run_->setPercent(barAt(barFrom_, std::min(percent, 100)));
 }
 
 void SearchClock::setBestCount(int32_t count) {

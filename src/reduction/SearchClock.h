@@ -30,10 +30,17 @@ class SearchClock : public Progress {
 
     bool stopRequested() override;
     void setBestCount(int32_t count) override;
-    // Share of the time budget spent, 0 .. 100 (0 without a budget).
+    // The share of its steps a search bounded by steps has done: the bar follows whichever
+    // limit is nearer.
+    void setPercent(int percent) override;
+    // Share of the budget spent, 0 .. 100: of the time or of the steps, whichever is further
+    // on (0 without either).
     int spentPercent() const { return spentPercent_.load(std::memory_order_relaxed); }
 
   private:
+    // Moves the share spent on to `percent` if it is further on, and the run's bar with it.
+    void spend(int percent);
+
     const std::atomic<bool>& teamStop_;
     Progress* run_;
     double start_;

@@ -254,7 +254,9 @@ TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
 
 // The bar moves on from where the orbit step leaves it: it never goes back, and on one thread
 // it never leaps (the orbit step's time once counted twice there: the bar jumped from a quarter
-// to a half, and the searches lost a quarter of their time).
+// to a half, and the searches lost a quarter of their time). Bounded by steps, as the command
+// line's repeatable runs are (with no time limit to speak of), it runs by the steps to the end
+// instead of standing where the orbit step left it.
 TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
     class Bar : public Progress {
       public:
@@ -268,21 +270,25 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
         std::mutex mutex_;
     };
     const Shortening run(cases().front());
-    for (int threads : {1, 2}) {
-        SCOPED_TRACE(threads);
+    const ShorteningLimits runs[] = {{.cpuSeconds = 0.4, .threads = 1},
+                                     {.cpuSeconds = 0.4, .threads = 2},
+                                     {.maxSteps = 50000, .cpuSeconds = 1e9, .threads = 1},
+                                     {.maxSteps = 50000, .cpuSeconds = 1e9, .threads = 2}};
+    for (const ShorteningLimits& limits : runs) {
+        SCOPED_TRACE(::testing::Message()
+                     << limits.threads << " threads, " << limits.maxSteps << " steps");
         BetList list;
         Bar bar;
-        const ShorteningOutcome out =
-            run.shorten(list, bar, {.cpuSeconds = 0.4, .threads = threads});
+        const ShorteningOutcome out = run.shorten(list, bar, limits);
         ASSERT_GT(out.orbitCount, 0);
         ASSERT_FALSE(bar.shown.empty());
         EXPECT_TRUE(std::is_sorted(bar.shown.begin(), bar.shown.end()));
-        // On one thread the bar follows that thread's processor time, which a busy machine
-        // only slows; a team's watch may be kept waiting.
-        for (size_t i = 1; threads == 1 && i < bar.shown.size(); ++i)
+        // On one thread the bar follows that thread's processor time or steps, which a busy
+        // machine only slows; a team's watch may be kept waiting.
+        for (size_t i = 1; limits.threads == 1 && i < bar.shown.size(); ++i)
             EXPECT_LE(bar.shown[i] - bar.shown[i - 1], 10) << "at report " << i;
         if (!out.shortest()) {
-            EXPECT_GE(bar.shown.back(), 50);
+            EXPECT_GE(bar.shown.back(), limits.maxSteps > 0 ? 90 : 50);
         }
     }
 }
