@@ -18,17 +18,26 @@ void showShorter(Progress& run, int32_t count) {
     if (count > 0 && (run.bestCount() == 0 || count < run.bestCount())) run.setBestCount(count);
 }
 
+// Steps looked at between checks for a stalled start.
+constexpr int64_t kChunk = 1000;
+
+}  // namespace
+
 // What one thread's searches look at: the team's stop and, for a search alone on the run's own
 // thread, the run's stop request at every step, so that a stop at a given moment gives the same
-// list. Alone it also moves the run's bar through its share and shows its shortest list.
-class MemberClock : public Progress {
+// list. Alone it also moves the run's bar through its share and shows its shortest list. The
+// share done is of its time or of its steps (all its symmetries' and its leader's), whichever
+// is further on; the clocks of its symmetries report only to stop and to keep the best.
+class OrbitTeam::MemberClock : public Progress {
   public:
-    MemberClock(const std::atomic<bool>& teamStop, Progress* run, double budget, double share)
+    MemberClock(const std::atomic<bool>& teamStop, Progress* run, double budget, double share,
+                double steps)
         : teamStop_(teamStop),
           run_(run),
           start_(threadCpuSeconds()),
           budget_(budget),
-          share_(share) {}
+          share_(share),
+          steps_(steps) {}
     bool stopRequested() override {
         if (teamStop_.load(std::memory_order_relaxed) || (run_ && run_->stopRequested()))
             return true;
@@ -36,12 +45,14 @@ class MemberClock : public Progress {
             show(std::min(1.0, (threadCpuSeconds() - start_) / budget_));
         return false;
     }
-    // The share of its steps the member has done, when they bound it: the bar follows whichever
-    // of time and steps is further on.
-    void setPercent(int percent) override {
-        Progress::setPercent(std::max(percent, this->percent()));
-        if (run_) show(percent / 100.0);
+    void addSteps(int64_t more) {
+        done_ += more;
+        const double done = std::min(1.0, static_cast<double>(done_) / steps_);
+        stepsPercent_.store(static_cast<int>(done * 100), std::memory_order_relaxed);
+        if (run_) show(done);
     }
+    // Share of its steps done, 0 .. 100, read by the team's watch.
+    int stepsPercent() const { return stepsPercent_.load(std::memory_order_relaxed); }
     // Keeps the shortest list of all its searches.
     void setBestCount(int32_t count) override {
         if (bestCount() != 0 && count >= bestCount()) return;
@@ -62,28 +73,21 @@ class MemberClock : public Progress {
     double start_;
     double budget_;
     double share_;
+    double steps_;
     int64_t looks_ = 0;
+    int64_t done_ = 0;
+    std::atomic<int> stepsPercent_{0};
     int shown_ = 0;
 };
 
-// Steps looked at between checks for a stalled start.
-constexpr int64_t kChunk = 1000;
-
-}  // namespace
-
-void OrbitTeam::StepsDone::add(int64_t more) {
-    steps += more;
-    member.setPercent(static_cast<int>(std::min(1.0, static_cast<double>(steps) / total) * 100));
-}
-
 void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
-                         StepsDone& done) const {
+                         MemberClock& member) const {
     // A start that has not shortened its list for this long seldom does again.
     const int64_t stall = std::max<int64_t>(20000, 20 * static_cast<int64_t>(orbits.orbits()));
     const uint64_t count = job_.symmetries.size();
     for (int64_t left = steps; left > 0; left -= kChunk) {
         orbits.run(std::min(left, kChunk), clock);
-        done.add(std::min(left, kChunk));
+        member.addSteps(std::min(left, kChunk));
         clock.setBestCount(static_cast<int32_t>(orbits.bestTotal()));
         if (clock.stopRequested()) return;
         // Seeds no other start of any symmetry uses.
@@ -92,7 +96,7 @@ void OrbitTeam::searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Pro
     }
 }
 
-OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop) const {
+OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, MemberClock& stop) const {
     const size_t count = job_.symmetries.size();
     const size_t first = static_cast<size_t>(member);
     const size_t stride = static_cast<size_t>(threads);
@@ -102,8 +106,6 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
     const std::atomic<bool> never{false};
     const double seconds = job_.seconds / static_cast<double>(mine);
     const int64_t steps = job_.steps / static_cast<int64_t>(mine);
-    // Each symmetry's share of the steps, then as many again for the leader.
-    StepsDone done{stop, 2.0 * static_cast<double>(job_.steps)};
     std::optional<OrbitCover> leader;
     size_t leaderAt = 0;
     for (size_t i = first; i < count; i += stride) {
@@ -112,7 +114,7 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
         if (orbits.orbits() == 0 || orbits.coverEntries() > job_.mostEntries) continue;
         orbits.start(job_.seed + i);
         SearchClock clock(never, seconds, &stop);
-        searchOn(orbits, i, steps, clock, done);
+        searchOn(orbits, i, steps, clock, stop);
         if (!leader || orbits.bestTotal() < leader->bestTotal()) {
             leader.emplace(std::move(orbits));
             leaderAt = i;
@@ -120,7 +122,7 @@ OrbitTeam::Found OrbitTeam::searchShare(int member, int threads, Progress& stop)
     }
     if (!leader) return {0, 0, {}, threadCpuSeconds() - started};
     SearchClock clock(never, job_.seconds, &stop);
-    searchOn(*leader, leaderAt, job_.steps, clock, done);
+    searchOn(*leader, leaderAt, job_.steps, clock, stop);
     return {leader->bestTotal(), leaderAt, leader->bestBets(), threadCpuSeconds() - started};
 }
 
@@ -134,7 +136,7 @@ OrbitTeam::Result OrbitTeam::run(int threads, double share, Progress& progress) 
     }
     std::vector<Found> found(1);
     const std::atomic<bool> never{false};
-    MemberClock clock(never, &progress, budget, share);
+    MemberClock clock(never, &progress, budget, share, memberSteps());
     found.front() = searchShare(0, 1, clock);
     return best(found);
 }
@@ -145,7 +147,7 @@ int OrbitTeam::together(std::vector<Found>& found, double budget, double share,
     ThreadTeam team(threads, job_.startThread);
     std::vector<std::unique_ptr<MemberClock>> clocks;
     for (int t = 0; t < threads; ++t)
-        clocks.push_back(std::make_unique<MemberClock>(team.stop(), nullptr, 0, 0));
+        clocks.push_back(std::make_unique<MemberClock>(team.stop(), nullptr, 0, 0, memberSteps()));
     const auto work = [&](int t) {
         found[static_cast<size_t>(t)] = searchShare(t, threads, *clocks[static_cast<size_t>(t)]);
     };
@@ -157,7 +159,7 @@ int OrbitTeam::together(std::vector<Found>& found, double budget, double share,
         double done = 0;
         for (int t = 0; t < threads; ++t) {
             const double byTime = budget > 0 ? std::min(1.0, team.cpuSeconds(t) / budget) : 0;
-            const double bySteps = clocks[static_cast<size_t>(t)]->percent() / 100.0;
+            const double bySteps = clocks[static_cast<size_t>(t)]->stepsPercent() / 100.0;
             done += team.finished(t) ? 1.0 : std::max(byTime, bySteps);
         }
         shown = std::max(shown, static_cast<int>(done / threads * share * 100));

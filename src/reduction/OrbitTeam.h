@@ -54,20 +54,18 @@ class OrbitTeam {
         std::vector<uint32_t> bets;
         double cpuSeconds = 0;
     };
-    Found searchShare(int member, int threads, Progress& clock) const;
+    // A member's stop and bar (OrbitTeam.cpp).
+    class MemberClock;
+    Found searchShare(int member, int threads, MemberClock& clock) const;
     // Runs one member per entry of `found` on threads of their own; returns how many started
     // (the symmetries of those that did not are not searched).
     int together(std::vector<Found>& found, double budget, double share, Progress& progress) const;
-    // A member's steps so far, told to its clock as a share of all it may take.
-    struct StepsDone {
-        Progress& member;
-        double total;
-        int64_t steps = 0;
-        void add(int64_t more);
-    };
-    // Runs `steps` steps, starting afresh with another seed whenever a start stalls.
+    // Runs `steps` steps, starting afresh with another seed whenever a start stalls; each chunk
+    // counts on the member's clock.
     void searchOn(OrbitCover& orbits, size_t symmetry, int64_t steps, Progress& clock,
-                  StepsDone& done) const;
+                  MemberClock& member) const;
+    // The steps a member may take: its symmetries' share, then as many again for its leader.
+    double memberSteps() const { return 2.0 * static_cast<double>(job_.steps); }
     static Result best(const std::vector<Found>& found);
 
     const OrbitJob& job_;

@@ -16,6 +16,7 @@
 #include "reduction/Neighbourhood.h"
 #include "reduction/OrbitCover.h"
 #include "reduction/OrbitTeam.h"
+#include "reduction/SearchClock.h"
 
 namespace galopex {
 namespace {
@@ -256,15 +257,20 @@ TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
 // it never leaps (the orbit step's time once counted twice there: the bar jumped from a quarter
 // to a half, and the searches lost a quarter of their time). Bounded by steps, as the command
 // line's repeatable runs are (with no time limit to speak of), it runs by the steps to the end
-// instead of standing where the orbit step left it.
+// instead of standing where the orbit step left it. On one thread, by time, it never shows more
+// of the time asked for than has been spent.
 TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
     class Bar : public Progress {
       public:
         void setPercent(int percent) override {
             const std::lock_guard<std::mutex> lock(mutex_);
             shown.push_back(percent);
+            spent.push_back(threadCpuSeconds() - start);
         }
         std::vector<int> shown;
+        // Processor seconds of the reporting thread since the run began, at each report.
+        std::vector<double> spent;
+        double start = threadCpuSeconds();
 
       private:
         std::mutex mutex_;
@@ -287,6 +293,11 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
         // machine only slows; a team's watch may be kept waiting.
         for (size_t i = 1; limits.threads == 1 && i < bar.shown.size(); ++i)
             EXPECT_LE(bar.shown[i] - bar.shown[i - 1], 10) << "at report " << i;
+        // Nor does it run ahead of the time spent, the work before the searches included (the
+        // orbit step once read each symmetry's own share of time as the whole step's).
+        for (size_t i = 0; limits.threads == 1 && limits.maxSteps == 0 && i < bar.shown.size(); ++i)
+            EXPECT_LE(bar.shown[i], 100 * bar.spent[i] / limits.cpuSeconds + 5)
+                << "at report " << i;
         if (!out.shortest()) {
             EXPECT_GE(bar.shown.back(), limits.maxSteps > 0 ? 90 : 50);
         }
