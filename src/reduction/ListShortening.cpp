@@ -170,7 +170,7 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
             job.starts.push_back(std::move(built));
         }
     }
-    BarSpan searches(progress, preparation.searchesFrom(), 100);
+    BarSpan searches(progress, preparation.searchesFrom());
     // Where the codes apply they already give lists of this kind, and shorter.
     if (full && !settings_.byColumns && tables_.conditionedCount > 1 &&
         tables_.conditionedCount <= kOrbitMostBets && !constructionsPay()) {

@@ -14,7 +14,7 @@ namespace galopex {
 class PreparationBar : public BarSpan {
   public:
     PreparationBar(Progress& run, double budget)
-        : BarSpan(run, 0, 100), start_(threadCpuSeconds()), budget_(budget) {}
+        : BarSpan(run, 0), start_(threadCpuSeconds()), budget_(budget) {}
 
     void setPercent(int done) override {
         if (budget_ <= 0 || done <= 0) return;

@@ -1,7 +1,8 @@
 #include "reduction/SearchClock.h"
 
-#include <algorithm>
 #include <ctime>
+
+#include "core/BarSpan.h"
 
 namespace galopex {
 
@@ -45,7 +46,7 @@ void SearchClock::setPercent(int percent) {
 void SearchClock::spend(int percent) {
     if (percent <= spentPercent()) return;
     spentPercent_.store(percent, std::memory_order_relaxed);
-    if (run_) run_->setPercent(barAt(barFrom_, std::min(percent, 100)));
+    if (run_) run_->setPercent(BarSpan::barAt(barFrom_, percent));
 }
 
 void SearchClock::setBestCount(int32_t count) {

@@ -21,9 +21,6 @@ class SearchClock : public Progress {
     SearchClock(const std::atomic<bool>& teamStop, double cpuSeconds, Progress* run,
                 int barFrom = 0);
 
-    // Where a bar that starts at `from` stands when `percent` of the budget is spent.
-    static int barAt(int from, int percent) { return from + percent * (100 - from) / 100; }
-
     // Counts the processor time of the calling thread from now on: for a clock made on one
     // thread for a search on another, whose processor time is its own.
     void startHere() { start_ = threadCpuSeconds(); }

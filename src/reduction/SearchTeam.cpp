@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "core/BarSpan.h"
 #include "core/Progress.h"
 #include "reduction/CoverLedger.h"
 #include "reduction/CoverSearch.h"
@@ -62,7 +63,7 @@ std::vector<SearchResult> SearchTeam::together(int threads, Progress& progress) 
             if (c->bestCount() > 0 && (shortest == 0 || c->bestCount() < shortest))
                 shortest = c->bestCount();
         }
-        progress.setPercent(SearchClock::barAt(job_.barFrom, std::min(spent, 100)));
+        progress.setPercent(BarSpan::barAt(job_.barFrom, spent));
         if (shortest > 0) progress.setBestCount(shortest);
     };
     results.resize(static_cast<size_t>(team.run(work, progress, watch)));
