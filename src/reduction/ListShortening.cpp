@@ -137,7 +137,7 @@ ShorteningOutcome ListShortening::run(BetList& finalBets, int32_t count, Progres
     }
     outcome.covered = startCovered;
 
-    PreparationBar preparation(progress, limits.cpuSeconds);
+    PreparationBar preparation(progress, limits.cpuSeconds, limits.maxSteps > 0);
     CoverBound bound(near, elements);
     bound.improve(bound.roundsFor(kBoundVisits), count, preparation);
     // On a small set the shortest full cover may be found outright, and then it is the bound.

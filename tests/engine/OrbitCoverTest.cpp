@@ -258,7 +258,7 @@ TEST(ListShortening, StartsFromAListOfOrbitsWhenTheBetsHaveASymmetry) {
 // to a half, and the searches lost a quarter of their time). Bounded by steps, as the command
 // line's repeatable runs are (with no time limit to speak of), it runs by the steps to the end
 // instead of standing where the orbit step left it. On one thread, by time, it never shows more
-// of the time asked for than has been spent.
+// of the time asked for than has been spent. It moves while the lower bound is proved.
 TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
     class Bar : public Progress {
       public:
@@ -267,7 +267,13 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
             shown.push_back(percent);
             spent.push_back(threadCpuSeconds() - start);
         }
+        void setLowerBound(int32_t count) override {
+            Progress::setLowerBound(count);
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (shownAtBound < 0) shownAtBound = shown.empty() ? 0 : shown.back();
+        }
         std::vector<int> shown;
+        int shownAtBound = -1;  // where the bar stood when the lower bound was shown
         // Processor seconds of the reporting thread since the run began, at each report.
         std::vector<double> spent;
         double start = threadCpuSeconds();
@@ -298,6 +304,9 @@ TEST(ListShortening, TheBarGoesOnFromTheOrbitStep) {
         for (size_t i = 0; limits.threads == 1 && limits.maxSteps == 0 && i < bar.shown.size(); ++i)
             EXPECT_LE(bar.shown[i], 100 * bar.spent[i] / limits.cpuSeconds + 5)
                 << "at report " << i;
+        // The bound is proved before the searches, outside their budget, and the bar moves
+        // meanwhile, also when steps bound the searches (it once stood at 0 there).
+        EXPECT_GT(bar.shownAtBound, 0);
         if (!out.shortest()) {
             EXPECT_GE(bar.shown.back(), limits.maxSteps > 0 ? 90 : 50);
         }
