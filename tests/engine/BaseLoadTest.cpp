@@ -613,6 +613,35 @@ TEST_F(BaseLoad, AHoleInAGroupTwinListStaysAHoleAfterSaveAndReopen) {
     }
 }
 
+// A twin slot left with one horse by a faulty item is saved with a 0 for the other; the saved
+// base then reads back as it was, with no note at every later load.
+TEST_F(BaseLoad, ATwinSlotWithOneHorseIsNotedOnceAndNotAfterSaving) {
+    const std::string document = inBase(
+        "<Filtros><Filtro nombre='GRUPOS' activado='1'><grupo numero='1'><carreras>"
+        "<carrera numero='5' caballos='3-x,6-7' /></carreras>"
+        "<CarrerasAcertadasGrupo valores='1' /></grupo></Filtro>"
+        "<Filtro nombre='GEMELAS' activado='1'><gemelas valores='1-2,5,-4,7-8' /></Filtro>"
+        "</Filtros>");
+    AppState state;
+    Session session(state);
+    EXPECT_EQ(labels(loadBase(session, write(document)).loadErrors),
+              (std::vector<std::string>{"FILTRO GRUPOS", "FILTRO GEMELAS"}));
+    std::string error;
+    const std::string saved = folder_ / "again.xml";
+    ASSERT_TRUE(saveBase(session, saved, error)) << error;
+    AppState reopenedState;
+    Session reopened(reopenedState);
+    EXPECT_EQ(loadBase(reopened, saved).loadErrors, "");
+    const ConditionSet& before = state.conditions;
+    const ConditionSet& after = reopenedState.conditions;
+    EXPECT_EQ(after.twins.count, 4);
+    EXPECT_EQ(after.twins.first, before.twins.first);
+    EXPECT_EQ(after.twins.second, before.twins.second);
+    EXPECT_EQ(after.groups.twinFirst[1], before.groups.twinFirst[1]);
+    EXPECT_EQ(after.groups.twinSecond[1], before.groups.twinSecond[1]);
+    EXPECT_EQ(after.groups.twinFirst[1][1], 3);
+}
+
 // "Optimizar" and its seconds; bases written before it existed load with it off.
 TEST_F(BaseLoad, TheShorteningOptionIsReadAndOlderBasesLoadWithItOff) {
     struct Case {

@@ -75,6 +75,10 @@ std::optional<int> readHorse(std::string_view text, std::string_view what, LoadE
     return readNumberIn(text, 1, kHorses, what, log);
 }
 
+std::optional<int> readTwinHorse(std::string_view text, std::string_view what, LoadErrorLog& log) {
+    return readNumberIn(text, 0, kHorses, what, log);
+}
+
 std::optional<int16_t> readRating(std::string_view text, std::string_view what, LoadErrorLog& log) {
     std::optional<int> value = readNumberIn(text, std::numeric_limits<int16_t>::min(),
                                             std::numeric_limits<int16_t>::max(), what, log);

@@ -33,6 +33,9 @@ std::optional<int> readNumberAttribute(const pugi::xml_node& element, const char
                                        int high, std::string_view what, LoadErrorLog& log);
 // A horse 1..20.
 std::optional<int> readHorse(std::string_view text, std::string_view what, LoadErrorLog& log);
+// A horse of a twin pair, or 0: a slot that holds one horse of its pair only is written with a
+// 0 for the other, and reads back as it was without a note at every load.
+std::optional<int> readTwinHorse(std::string_view text, std::string_view what, LoadErrorLog& log);
 // A rating or interval bound: a 16-bit signed value.
 std::optional<int16_t> readRating(std::string_view text, std::string_view what, LoadErrorLog& log);
 

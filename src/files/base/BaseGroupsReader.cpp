@@ -39,7 +39,7 @@ void readGroupTwins(const std::vector<std::string_view>& items, GroupsFilter& gr
         }
         if (std::optional<int> first = readHorse(pair[0], "gemela del grupo", log))
             groups.twinFirst[g][k + 1] = static_cast<uint8_t>(*first);
-        if (std::optional<int> second = readHorse(pair[1], "gemela del grupo", log))
+        if (std::optional<int> second = readTwinHorse(pair[1], "gemela del grupo", log))
             groups.twinSecond[g][k + 1] = static_cast<uint8_t>(*second);
     }
 }

@@ -29,9 +29,9 @@ void readTwinItem(std::string_view item, int slot, TwinsFilter& twins, LoadError
     }
     // Each horse of the pair is taken on its own: a bad second horse keeps the first, as a
     // missing "-" does.
-    if (std::optional<int> first = readHorse(pair[0], "gemela", log))
+    if (std::optional<int> first = readTwinHorse(pair[0], "gemela", log))
         twins.first[slot] = static_cast<uint8_t>(*first);
-    if (std::optional<int> second = readHorse(pair[1], "gemela", log))
+    if (std::optional<int> second = readTwinHorse(pair[1], "gemela", log))
         twins.second[slot] = static_cast<uint8_t>(*second);
 }
 
