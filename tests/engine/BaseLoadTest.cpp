@@ -121,6 +121,14 @@ TEST_F(BaseLoad, ToleratesWhatTheProgramDoesNotWrite) {
              EXPECT_EQ(m.state().winningColumn, (Column{0, 2, 3, 4, 5, 6, 7}));
              EXPECT_EQ(m.winningColumnLists, (Lists{0, 1, 2, 3, 4, 5, 6}));
          }},
+        {"comments, instructions, character data and references",
+         "<?xml version='1.0' encoding='UTF-8'?><!-- una BASE --><XML><BASE><REDUCCION>"
+         "<Sector valor='&lt;&amp;&gt;&quot;&apos;&#65;&#x42;'/></REDUCCION>"
+         "<![CDATA[<&]]></BASE></XML><!-- fin --><?fin?>\n",
+         {},
+         [](const Session& m, const BaseLoadResult&) {
+             EXPECT_EQ(m.options.sectorText, "<&>\"'AB");
+         }},
         {"element names in any case",
          "<xml><base><pronostico><carrera numero='5-2' pronosticos='04'/></pronostico>"
          "<caballosganadores valor='200102030405'/><REDUCCION><tipo valor='3'/></REDUCCION>"
@@ -361,9 +369,29 @@ TEST_F(BaseLoad, UnreadableFileGivesOnlyTheFileReport) {
         const char* name;
         const char* bytes;  // nullptr: no file at all
     };
-    for (const Unreadable& u : {Unreadable{"plain text", "010203040506\r\n010203040507\r\n"},
-                                Unreadable{"cut short", "<XML><BASE><PRONOSTICO>"},
-                                Unreadable{"empty", ""}, Unreadable{"missing", nullptr}}) {
+    // Not well-formed, though a lenient parser would take them: two bases pasted into one
+    // file would mix, the later one's forecast winning.
+    const char* twoBases =
+        "<XML><BASE><PRONOSTICO><carrera numero='1' pronosticos='03'/></PRONOSTICO></BASE></XML>"
+        "<XML><BASE><PRONOSTICO><carrera numero='1' pronosticos='07'/></PRONOSTICO></BASE></XML>";
+    const auto sector = [](const char* value) {
+        return "<XML><BASE><REDUCCION><Sector valor='" + std::string(value) +
+               "'/></REDUCCION></BASE></XML>";
+    };
+    const std::string bareAmpersand = sector("a&b"), lessThan = sector("1<2"),
+                      unknownReference = sector("&euro;"), forbiddenCharacter = sector("&#0;");
+    for (const Unreadable& u :
+         {Unreadable{"plain text", "010203040506\r\n010203040507\r\n"},
+          Unreadable{"cut short", "<XML><BASE><PRONOSTICO>"}, Unreadable{"empty", ""},
+          Unreadable{"missing", nullptr}, Unreadable{"two bases", twoBases},
+          Unreadable{"text after the base", "<XML><BASE/></XML>sobra"},
+          Unreadable{"an attribute twice",
+                     "<XML><BASE><CaballosGanadores valor='020304050607' "
+                     "valor='030405060708'/></BASE></XML>"},
+          Unreadable{"a bare ampersand", bareAmpersand.c_str()},
+          Unreadable{"a < in a value", lessThan.c_str()},
+          Unreadable{"an unknown reference", unknownReference.c_str()},
+          Unreadable{"a character the language forbids", forbiddenCharacter.c_str()}}) {
         SCOPED_TRACE(u.name);
         AppState state;
         Session session(state);

@@ -7,6 +7,7 @@
 #include "files/base/BaseFileBytes.h"
 #include "files/base/BaseLoadErrors.h"
 #include "files/base/BaseSections.h"
+#include "files/base/BaseWellFormed.h"
 
 namespace galopex {
 
@@ -65,7 +66,7 @@ BaseLoadResult loadBase(Session& session, const std::string& path, const std::st
     BaseBytesRead read = readBaseBytes(path, bytes);
     pugi::xml_document document;
     // The default parse never fetches external entities, so a file cannot pull in others.
-    bool parsed = read == BaseBytesRead::Read &&
+    bool parsed = read == BaseBytesRead::Read && isWellFormedBase(bytes) &&
                   document.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default);
     BaseLoadResult result;
     result.fileUnreadable = !parsed;
