@@ -42,7 +42,7 @@ void runGuarantees(benchmark::State& bench, UniverseKind kind, int listHorses) {
     Progress progress;
     GuaranteeStats stats;
     for (auto _ : bench) {
-        GuaranteeUniverse universe(session, kind);
+        GuaranteeUniverse universe(session, kind, state.conditions);
         GuaranteeCalculation calculation(universe, list, kListSize, comparedPositions(session),
                                          progress);
         calculation.run(stats);

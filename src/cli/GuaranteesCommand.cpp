@@ -68,7 +68,7 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
         return kExitError;
     }
 
-    GuaranteeUniverse universe(base, kind);
+    GuaranteeUniverse universe(base, kind, baseState.conditions);
     GuaranteeCalculation calculation(universe, listState.finalBets, list.reductionShown,
                                      comparedPositions(base), progress);
     GuaranteeStats stats;

@@ -43,6 +43,9 @@ struct AppState {
 
     // Conditions
     ConditionSet conditions;
+    // The conditions as the last calculation applied them: its conditioned bets are theirs,
+    // whatever the editors have changed since (they do not undo the calculation).
+    ConditionSet appliedConditions;
     std::array<uint8_t, 32> chooserSelection{};
     WinEstimates winEstimates;  // none until the player gives some
 

@@ -18,12 +18,13 @@ bool colocadoDeveloped(const Session& session) {
 
 }  // namespace
 
-GuaranteeUniverse::GuaranteeUniverse(const Session& session, UniverseKind kind)
+GuaranteeUniverse::GuaranteeUniverse(const Session& session, UniverseKind kind,
+                                     const ConditionSet& conditions)
     : reduceColocado_(colocadoDeveloped(session)),
       conditioned_(kind == UniverseKind::Conditioned),
       selection_(forecastSelection(session.grid, reduceColocado_)) {
     if (!conditioned_) return;
-    slice_.conditions = session.state().conditions;
+    slice_.conditions = conditions;
     if (session.baseSource != 0) markImported(session.state());
 }
 

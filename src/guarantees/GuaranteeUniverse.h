@@ -19,7 +19,9 @@ enum class UniverseKind { Total, Conditioned };
 // development of 64 million bets never lies whole in memory.
 class GuaranteeUniverse {
   public:
-    GuaranteeUniverse(const Session& session, UniverseKind kind);
+    // `conditions` make the conditioned universe: those the last calculation applied, or a
+    // base's own where no calculation was made.
+    GuaranteeUniverse(const Session& session, UniverseKind kind, const ConditionSet& conditions);
 
     // Bets of the whole development, results or not.
     int64_t developedCount() const { return developmentSize(selection_); }

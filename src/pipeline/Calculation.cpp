@@ -59,6 +59,7 @@ bool Calculation::execute(const ReductionSettings& settings) {
     cycles_ = 0;
     session_.cyclesText = "0";
     session_.lowerBoundShown = 0;
+    state_.appliedConditions = state_.conditions;
     try {
         const bool developed = session_.baseSource == 0 ? developFromScratch() : developFromFile();
         if (!developed) return stopWithoutResult(false);

@@ -116,13 +116,13 @@ TEST_P(GuaranteeLevels, MatchEveryResultComparedWithEveryBet) {
     const int positions = comparedPositions(session);
     EXPECT_EQ(positions, c.colocadoReduced ? 6 : 5);
 
-    GuaranteeUniverse universe(session, c.universe);
+    calculateUnreduced();
+    GuaranteeUniverse universe(session, c.universe, state.appliedConditions);
     Progress progress;
     GuaranteeStats stats;
     ASSERT_TRUE(GuaranteeCalculation(universe, list, kListSize, positions, progress, c.denseLimit)
                     .run(stats));
 
-    calculateUnreduced();
     GuaranteeStats expected =
         bruteForce(state, c.universe == UniverseKind::Conditioned, list, kListSize, positions);
     EXPECT_EQ(stats.results, expected.results);
@@ -154,13 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"ConditionedColocadoNotReducedSparse", UniverseKind::Conditioned, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The conditions edited after a calculation do not undo it: the conditioned universe stays the
+// bets it conditioned, the count the window's title gives.
 TEST_F(GuaranteeFixture, ConditionedUniverseHoldsTheBetsTheCalculationConditions) {
     markForecast(true);
-    GuaranteeUniverse before(session, UniverseKind::Conditioned);
     calculateUnreduced();
+    state.conditions.twins.count = 1;  // three of its four pairs taken out afterwards
+    GuaranteeUniverse universe(session, UniverseKind::Conditioned, state.appliedConditions);
     int64_t results = 0;
-    while (before.nextSlice())
-        for (int64_t k = 1; k <= before.sliceRows(); ++k) results += before.isResult(k) ? 1 : 0;
+    while (universe.nextSlice())
+        for (int64_t k = 1; k <= universe.sliceRows(); ++k) results += universe.isResult(k) ? 1 : 0;
     EXPECT_EQ(results, session.state().conditionedCount);
     EXPECT_LT(session.state().conditionedCount, state.totalDev);
 }
@@ -180,7 +183,7 @@ TEST_F(GuaranteeFixture, WithTheBaseFromAFileOnlyTheImportedBetsAreConditioned) 
     GuaranteeStats total, conditioned;
     for (auto [kind, stats] : {std::pair{UniverseKind::Total, &total},
                                std::pair{UniverseKind::Conditioned, &conditioned}}) {
-        GuaranteeUniverse universe(session, kind);
+        GuaranteeUniverse universe(session, kind, state.appliedConditions);
         ASSERT_TRUE(GuaranteeCalculation(universe, bets, 4, 6, progress).run(*stats));
     }
     EXPECT_EQ(total.results, state.totalDev);
@@ -201,7 +204,7 @@ TEST_F(GuaranteeFixture, ListsOf64000BetsOrMoreShowTheirTrueMinimum) {
         bet[1] = 1;
         for (int p = 2; p < 6; ++p, rest /= 18) bet[p] = static_cast<uint8_t>(rest % 18 + 3);
     }
-    GuaranteeUniverse universe(session, UniverseKind::Total);
+    GuaranteeUniverse universe(session, UniverseKind::Total, state.conditions);
     Progress progress;
     GuaranteeStats stats;
     ASSERT_TRUE(GuaranteeCalculation(universe, list, count, 6, progress).run(stats));
@@ -228,7 +231,7 @@ class StopInPhase : public Progress {
 TEST_F(GuaranteeFixture, AStopWhileTheTablesAreMadeEndsTheRunBeforeAnyResult) {
     markForecast(true);
     makeList(40);
-    GuaranteeUniverse universe(session, UniverseKind::Total);
+    GuaranteeUniverse universe(session, UniverseKind::Total, state.conditions);
     StopInPhase progress(GuaranteeCalculation::kPreparing);
     GuaranteeStats stats;
     EXPECT_FALSE(GuaranteeCalculation(universe, list, 40, 6, progress).run(stats));
@@ -240,7 +243,7 @@ TEST_F(GuaranteeFixture, AStopWhileComparingEndsTheRunWithinAThousandResults) {
     // 8^6 = 262,144 results: the stop is looked at many times along the way.
     for (int p = 1; p <= kPositions; ++p) mark(p, {1, 2, 3, 4, 5, 6, 7, 8});
     makeList(40);
-    GuaranteeUniverse universe(session, UniverseKind::Total);
+    GuaranteeUniverse universe(session, UniverseKind::Total, state.conditions);
     StopInPhase progress(GuaranteeCalculation::kComparing);
     GuaranteeStats stats;
     EXPECT_FALSE(GuaranteeCalculation(universe, list, 40, 6, progress).run(stats));

@@ -174,7 +174,7 @@ void GuaranteesWindow::calculate() {
     worker_.start(
         [&session = session_, kind, positions = positions_](Progress& progress, Notifier&) {
             const AppState& state = session.state();
-            GuaranteeUniverse universe(session, kind);
+            GuaranteeUniverse universe(session, kind, state.appliedConditions);
             GuaranteeCalculation calculation(universe, state.finalBets, state.finalCount, positions,
                                              progress);
             GuaranteeRun run;
