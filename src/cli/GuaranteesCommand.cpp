@@ -19,6 +19,7 @@
 #include "guarantees/GuaranteeReport.h"
 #include "guarantees/GuaranteeUniverse.h"
 #include "guarantees/PercentPattern.h"
+#include "pipeline/CalculationMessages.h"
 
 namespace galopex {
 
@@ -82,6 +83,11 @@ int runGuaranteesCommand(const std::vector<std::string>& args) {
             std::cerr << UserInterrupt::kStoppedMessage << '\n';
             return kExitError;
         }
+    }
+    // The window shows nothing for an empty universe; here that must not pass for success.
+    if (stats.results < 1) {
+        notifier.error(kAllEliminatedMessage);
+        return kExitError;
     }
     GuaranteeDisplay display(userDecimalSeparator());
     display.showResults(stats);

@@ -43,6 +43,13 @@ TEST_F(CliGuarantees, PrintsTheSummaryAndWritesTheReport) {
 }
 
 TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
+    // Twins that no bet of the forecast has: nothing is left after conditioning.
+    std::string eliminating = fileBytes(kFixtures + "/guarantees_base.xml");
+    eliminating.insert(eliminating.find("</BASE>"),
+                       "<Filtros><Filtro nombre='GEMELAS' activado='1'><gemelas valores='5-7'/>"
+                       "</Filtro></Filtros>\n");
+    const std::string nothingLeft = (dir / "nada.xml").string();
+    std::ofstream(nothingLeft) << eliminating;
     struct Case {
         const char* name;
         std::string args;
@@ -60,6 +67,10 @@ TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
         {"report folder missing",
          "guarantees " + bets + " " + base + " --report '" + (dir / "no" / "r.txt").string() + "'",
          1, "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("},
+        {"nothing left after conditioning",
+         "guarantees " + bets + " --base '" + nothingLeft + "' --universe conditioned --report '" +
+             report + "'",
+         1, "ERROR: Se han generado 0 apuestas después de condicionar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +78,7 @@ TEST_F(CliGuarantees, FailuresExitWithTheirStatusAndMessage) {
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     }
+    EXPECT_FALSE(fs::exists(report));  // no report of figures that say nothing
 }
 
 // Out of memory the command says so and fails, where it used to abort. Four million bets need
