@@ -86,8 +86,9 @@ bool ReductionRun::runCycle(CoverageTable<Cell>& coverage) {
         if (picked_ >= bestCount_) return true;
         cycleList_.insert(cycleList_.end(), bet, bet + kPositions);
 
-        int g = static_cast<int>(
-            std::floor(static_cast<double>(coveredTotal) / static_cast<double>(n_) * 100.0));
+        // In whole numbers: a share reached exactly is not missed by a rounding (29 of 100
+        // bets are 29 %, where 29.0 / 100 * 100 falls just short).
+        const int g = static_cast<int>(static_cast<int64_t>(coveredTotal) * 100 / n_);
         progress_.setPercent(g);
         if (progress_.stopRequested()) return false;
         if (settings_.byColumns) {

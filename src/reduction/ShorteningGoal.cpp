@@ -1,7 +1,6 @@
 #include "reduction/ShorteningGoal.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace galopex {
 
@@ -25,17 +24,11 @@ ShorteningGoal ShorteningGoal::of(const ReductionSettings& settings, int32_t con
         goal.budget = std::max(settings.columns, 1);
         return goal;
     }
-    // The smallest covered count the cycles accept: their progress G is computed in double
-    // precision, which can fall one short of the exact quotient, so the same formula decides.
+    // The smallest covered count the cycles accept: the first whose share, in whole percent,
+    // reaches the percentage.
     const int64_t n = conditioned;
-    const int64_t q = settings.percentage < 0 ? 0 : settings.percentage;
-    auto accepted = [&](int64_t c) {
-        return std::floor(static_cast<double>(c) / static_cast<double>(n) * 100.0) >=
-               static_cast<double>(q);
-    };
-    int64_t c = std::max<int64_t>(0, (q * n + 99) / 100 - 2);
-    while (c < n && !accepted(c)) ++c;
-    goal.need = c;
+    const int64_t q = std::clamp<int64_t>(settings.percentage, 0, 100);
+    goal.need = (q * n + 99) / 100;
     return goal;
 }
 

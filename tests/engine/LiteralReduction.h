@@ -84,7 +84,7 @@ class LiteralReduction {
                 ++picked;
                 if (picked >= bestCount) break;
                 list.push_back(cur_);
-                int g = static_cast<int>(std::floor((double)covered / n_ * 100.0));
+                int g = static_cast<int>(covered * 100 / n_);
                 if (stop) {
                     result.cycles = cycles;
                     return result;

@@ -161,6 +161,27 @@ TEST(ReductionRun, StopsAtTheRulesOfEachMode) {
     }
 }
 
+// "Porcentaje" stops at the first pick whose coverage reaches the percentage exactly: 29 of 100
+// bets are 29 %, though 29.0 / 100 * 100 falls short of 29 in floating point (one bet more).
+TEST(ReductionRun, APercentageStopsAtTheExactShareReached) {
+    struct Case {
+        uint8_t lastWidth;  // the development is 5 x 5 x lastWidth bets
+        int32_t percentage;
+        int32_t bets;
+    } cases[] = {{4, 29, 29}, {4, 57, 57}, {4, 58, 58}, {6, 58, 87}, {2, 58, 29}, {2, 57, 29}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.percentage << " % of " << 25 * c.lastWidth);
+        test::LiteralInput in;
+        in.n = {0, 5, 5, c.lastWidth, 1, 1, 1};
+        in.pass.assign(25 * c.lastWidth + 1, 1);
+        in.settings.radius = 0;
+        in.settings.percentage = c.percentage;
+        in.settings.cycles = false;
+        AppState state;
+        EXPECT_EQ(runEngine(state, in).bestCount, c.bets);
+    }
+}
+
 TEST(ReductionRun, StopDuringTheFirstCycleLeavesNoResult) {
     test::LiteralInput in;
     in.n = {0, 3, 3, 3, 2, 2, 2};
