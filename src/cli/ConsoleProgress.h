@@ -21,9 +21,11 @@ class ConsoleProgress : public Progress {
 
     // No limit at all.
     ConsoleProgress() : ConsoleProgress(0, kUnlimitedSeconds) {}
-    // `seconds` of kUnlimitedSeconds or more set no time limit.
+    // `seconds` of kUnlimitedSeconds or more set no time limit. They count from the start of
+    // the reduction, not of the command: the load, an import, the development and the
+    // conditioning before it take what they take.
     ConsoleProgress(int64_t cycleLimit, double seconds)
-        : cycleLimit_(cycleLimit), deadline_(deadlineAfter(seconds)) {}
+        : cycleLimit_(cycleLimit), seconds_(seconds) {}
 
     // Shows the progress from now on, on standard error.
     void show();
@@ -38,6 +40,14 @@ class ConsoleProgress : public Progress {
         cycleLimit_ = 0;
         deadline_ = std::chrono::steady_clock::time_point::max();
         Progress::startPhase();
+    }
+    // A reduction begins with the analysis of its coverage.
+    void setAnalysing(bool on) override {
+        if (on && !reducing_) {
+            reducing_ = true;
+            deadline_ = deadlineAfter(seconds_);
+        }
+        Progress::setAnalysing(on);
     }
     void cycleCompleted(int64_t cycles) override {
         Progress::cycleCompleted(cycles);
@@ -82,7 +92,9 @@ class ConsoleProgress : public Progress {
     }
 
     int64_t cycleLimit_;
-    std::chrono::steady_clock::time_point deadline_;
+    double seconds_;
+    bool reducing_ = false;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     std::unique_ptr<ProgressPrinter> printer_;
     int64_t expectedBets_ = 0;
 };

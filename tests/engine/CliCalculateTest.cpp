@@ -80,6 +80,22 @@ TEST_F(CliCalculate, ImportsASystemAsTheBase) {
     EXPECT_NE(r.out.find("NºCiclos : 2\n"), std::string::npos);
 }
 
+// The seconds are the reduction's: an import that takes longer than they do leaves the
+// reduction its whole time (it once found the limit spent before it began, and gave no list).
+TEST_F(CliCalculate, TheSecondsCountFromTheStartOfTheReduction) {
+    const std::string line = fileBytes(kExamples + "/sistema_domingo.txt").substr(0, 14);
+    const std::string many = (dir / "muchas.txt").string();
+    {
+        std::ofstream out(many, std::ios::binary);
+        for (int k = 0; k < 2000000; ++k) out << line;  // far more than 20 ms to import
+    }
+    test::CliResult r = runCli("calculate '" + kExamples + "/filtros_para_sistema.xml' --import '" +
+                               many + "' --seconds 0.02 --output '" + output + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Ap. Importadas : 2000000\n"), std::string::npos);
+    EXPECT_EQ(fileBytes(output), line);
+}
+
 TEST_F(CliCalculate, ErrorsPrintNothingOnStandardOutputAndWriteNoFile) {
     fs::path notXml = dir / "nota.xml";
     { std::ofstream(notXml) << "esto no es XML"; }
