@@ -19,11 +19,13 @@ struct CliRun {
 };
 
 // galopex-cli with its program folder (and so config_imp.txt) in `home`; `arguments` are
-// shell words.
-inline CliRun runCli(const TempFolder& home, const std::string& arguments) {
-    const std::string command = "env -u XDG_RUNTIME_DIR XDG_DATA_HOME='" + home.path().string() +
-                                "' '" GALOPEX_CLI_PATH "' " + arguments + " >'" +
-                                (home / "out").string() + "' 2>'" + (home / "err").string() + "'";
+// shell words, and so is `environment`, given to env before the program.
+inline CliRun runCli(const TempFolder& home, const std::string& arguments,
+                     const std::string& environment = "") {
+    const std::string command = "env -u XDG_RUNTIME_DIR " + environment + " XDG_DATA_HOME='" +
+                                home.path().string() + "' '" GALOPEX_CLI_PATH "' " + arguments +
+                                " >'" + (home / "out").string() + "' 2>'" +
+                                (home / "err").string() + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileBytes(home / "out"),
             fileBytes(home / "err")};

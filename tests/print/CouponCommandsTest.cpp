@@ -128,6 +128,24 @@ TEST_F(CouponCommands, ErrorsAreTheWindowsAndWrongOptionsExitTwo) {
     }
 }
 
+// Printing needs no screen: a display variable that is empty or names a display that cannot be
+// reached (in a script, a remote session) leaves the command to paint off screen, where Qt
+// aborted for want of a platform.
+TEST_F(CouponCommands, PrintsWhateverTheDisplayVariablesSay) {
+    for (const char* environment :
+         {"-u QT_QPA_PLATFORM DISPLAY= WAYLAND_DISPLAY=", "-u QT_QPA_PLATFORM DISPLAY=:93",
+          "-u QT_QPA_PLATFORM DISPLAY= WAYLAND_DISPLAY=galopex-ninguno"}) {
+        SCOPED_TRACE(environment);
+        std::filesystem::remove(folder / "d.pdf");
+        CliRun run =
+            runCli(folder, "coupons " + path("bets.txt") + " --pdf " + path("d.pdf") + " --to 1",
+                   environment);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "Boletos impresos : 1\n");
+        EXPECT_EQ(test::renderPdf(qpath("d.pdf"), 72).size(), 1u);
+    }
+}
+
 // A name that starts with "--" is given joined to its option; Qt stays quiet even without the
 // runtime folder it looks for.
 TEST_F(CouponCommands, ANameStartingWithDashesIsGivenJoinedToItsOption) {
