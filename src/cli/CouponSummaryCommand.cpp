@@ -11,6 +11,7 @@
 #include "cli/PrintingApplication.h"
 #include "cli/Usage.h"
 #include "core/DecimalSeparator.h"
+#include "core/FinalListCheck.h"
 #include "core/Progress.h"
 #include "core/Session.h"
 #include "files/bets/AsciiBetImport.h"
@@ -50,6 +51,11 @@ int runCouponSummaryCommand(const std::vector<std::string>& args) {
     ConsoleNotifier notifier;
     if (!loadCommandBase(model, line.file(), import.has_value(), notifier)) return kExitError;
     if (!countBets(model, import, notifier)) return kExitError;
+    // As the window's PRINT and the coupons: a summary of no bets is no summary.
+    if (model.reductionShown == 0) {
+        notifier.error(kNoBetsGeneratedMessage);
+        return kExitError;
+    }
     state.finalCount = model.reductionShown;
 
     PrintingApplication application;

@@ -171,6 +171,14 @@ TEST_F(CouponCommands, SummaryPageOfAnImportedBase) {
           "Pronóstico : 3-3-3-3-3-2", "Nº de Apuestas : 3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Precio : 3")));
+
+    // A file of no bets has no summary to print, as the window's PRINT says.
+    std::ofstream(folder / "empty.txt", std::ios::binary) << "";
+    run = runCli(folder, "coupon-summary '" + test::fixture("ownsystem_base.xml") + "' --import " +
+                             path("empty.txt") + " --pdf " + path("empty.pdf"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("ERROR: No hay apuestas generadas."), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "empty.pdf"));
 }
 
 TEST_F(CouponCommands, CouponsGoThroughTheCupsQueue) {
