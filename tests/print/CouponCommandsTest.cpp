@@ -146,6 +146,28 @@ TEST_F(CouponCommands, PrintsWhateverTheDisplayVariablesSay) {
     }
 }
 
+// Marks are placed by the widths of the coupon's fonts: where the system draws "Arial" with a
+// font of other widths they would mark other horses, so the coupons are refused.
+TEST_F(CouponCommands, CouponsAreRefusedWhenTheirFontHasOtherWidths) {
+    const std::filesystem::path serif =
+        "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf";
+    ASSERT_TRUE(std::filesystem::exists(serif)) << "fonts-liberation is a dependency";
+    std::filesystem::create_directories(folder / "fonts");
+    std::filesystem::create_symlink(serif, folder / "fonts" / serif.filename());
+    std::ofstream(folder / "fonts.conf")
+        << "<?xml version=\"1.0\"?><fontconfig><dir>" << (folder / "fonts").string()
+        << "</dir><cachedir>" << (folder / "fontcache").string() << "</cachedir></fontconfig>";
+    CliRun run =
+        runCli(folder, "coupons " + path("bets.txt") + " --pdf " + path("serif.pdf") + " --to 1",
+               "FONTCONFIG_FILE=" + path("fonts.conf"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (\"Arial\" se dibuja con "
+                           "\"Liberation Serif\", de otras medidas"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "serif.pdf"));
+}
+
 // A name that starts with "--" is given joined to its option; Qt stays quiet even without the
 // runtime folder it looks for.
 TEST_F(CouponCommands, ANameStartingWithDashesIsGivenJoinedToItsOption) {

@@ -26,7 +26,10 @@ QFont twipsFont(const QString& family, double points) {
 QString problemWith(const QString& asked, const QStringList& compatible) {
     const QString given = QFontInfo(QFont(asked)).family();
     if (compatible.contains(given)) return {};
-    return QStringLiteral("\"%1\" se dibuja con \"%2\", de otras medidas").arg(asked, given);
+    return QStringLiteral(
+               "\"%1\" se dibuja con \"%2\", de otras medidas: las marcas no caerían en "
+               "sus casillas")
+        .arg(asked, given);
 }
 
 }  // namespace

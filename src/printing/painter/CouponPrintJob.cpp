@@ -4,6 +4,7 @@
 
 #include "core/Progress.h"
 #include "printing/PrintFailure.h"
+#include "printing/painter/CouponFonts.h"
 #include "printing/painter/CouponPainter.h"
 #include "printing/painter/CupsQueue.h"
 #include "printing/painter/PageDocuments.h"
@@ -94,6 +95,10 @@ PrintOutcome printCoupons(const CouponPrint& print, const PrintDestination& dest
                           Progress* progress, const CouponStarted& started) {
     if (print.bets == nullptr || print.range.first < 1 || print.range.last < print.range.first)
         return {};
+    // A mark stands where the font's widths put it: drawn with other widths, it would mark
+    // another horse.
+    if (const QString problem = couponFontProblem(); !problem.isEmpty())
+        return {0, printFailureMessage(problem.toStdString())};
     if (destination.kind == PrintDestination::Kind::PdfFile)
         return printAsPages(print, destination.name, progress, started);
     const CupsQueue queue(destination.name);
