@@ -72,6 +72,8 @@ class GuaranteesWindowTest : public QObject {
     // The forecast of `base` as the universe and the bets of `bets` as the final list.
     void load(const std::string& base, const std::string& bets) {
         QVERIFY(!loadBase(*session_, base).fileUnreadable);
+        // As a calculation of the base would have left them, the list standing for its result.
+        state_->appliedConditions = state_->conditions;
         AppState listState;
         Session list(listState);
         Progress progress;
