@@ -52,7 +52,7 @@ class WellFormedWalk : public pugi::xml_tree_walker {
             if (depth() == 0 && ++tops_ > 1) failed_ = true;
             names_.clear();
             for (pugi::xml_attribute a : node.attributes()) {
-                names_.push_back(a.name());
+                names_.emplace_back(a.name());
                 if (!isWellFormedText(a.value(), true)) failed_ = true;
             }
             std::sort(names_.begin(), names_.end());
