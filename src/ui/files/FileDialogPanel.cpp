@@ -267,6 +267,10 @@ bool holdsFile(const QString& folder, const QString& name) {
     return std::filesystem::is_regular_file(std::filesystem::status(entryPath(folder, name)));
 }
 
+bool holdsFolder(const QString& folder, const QString& name) {
+    return std::filesystem::is_directory(std::filesystem::status(entryPath(folder, name)));
+}
+
 bool holdsEntry(const QString& folder, const QString& name) {
     return std::filesystem::exists(std::filesystem::status(entryPath(folder, name)));
 }

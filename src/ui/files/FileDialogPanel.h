@@ -67,9 +67,11 @@ class FileDialogPanel : public QWidget {
     QHash<QString, QString> lastFolderOnVolume_;
 };
 
-// Whether the folder holds a file (not a folder) of that name, and whether it holds anything of
-// that name. Both throw std::filesystem::filesystem_error when the system cannot tell.
+// Whether the folder holds a file (not a folder) of that name, a folder of that name, and
+// anything of that name. Each throws std::filesystem::filesystem_error when the system cannot
+// tell.
 bool holdsFile(const QString& folder, const QString& name);
+bool holdsFolder(const QString& folder, const QString& name);
 bool holdsEntry(const QString& folder, const QString& name);
 
 }  // namespace galopex

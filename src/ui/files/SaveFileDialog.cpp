@@ -1,5 +1,6 @@
 #include "ui/files/SaveFileDialog.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/SystemErrorText.h"
@@ -31,6 +32,12 @@ void SaveFileDialog::confirm() {
 
 bool SaveFileDialog::mayWrite(const QString& name) {
     try {
+        // A folder cannot be written over: asking would only lead to a failed save.
+        if (holdsFolder(panel()->folder(), name)) {
+            boxes().error("ERROR AL GUARDAR EL FICHERO (" + systemErrorText(EISDIR) + ")");
+            panel()->focusName();
+            return false;
+        }
         return !holdsEntry(panel()->folder(), name) ||
                boxes().ask("EL FICHERO YA EXISTE, ¿ DESEA SOBREESCRIBIRLO ?");
     } catch (const std::filesystem::filesystem_error& failure) {

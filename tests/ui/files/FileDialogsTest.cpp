@@ -314,6 +314,20 @@ class FileDialogsTest : public QObject {
         QCOMPARE(state_.fileDialogName, std::string("a.txt"));
     }
 
+    // A folder of that name is no file to write over: no question, the error at once.
+    void saveRefusesAFolderWithoutAsking() {
+        SaveFileDialog dialog(state_, boxes_);
+        dialog.show();
+        dialog.proposeName(QStringLiteral("sub"));
+        control<QPushButton>(dialog, "cmdGuardar")->click();
+
+        const std::vector<ShownMessage> expected{
+            {"error", "GALOPEX", "ERROR AL GUARDAR EL FICHERO (Es una carpeta)"}};
+        QCOMPARE(boxes_.shown, expected);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(state_.fileDialogName.empty());
+    }
+
     void saveReportsANameTheSystemCannotCheck() {
         SaveFileDialog dialog(state_, boxes_);
         dialog.show();
