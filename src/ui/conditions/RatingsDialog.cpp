@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "ui/messages/MessageBoxes.h"
 #include "ui/widgets/EditorControls.h"
 #include "ui/widgets/KeyFilters.h"
+#include "ui/widgets/NumericTextValidator.h"
 #include "ui/widgets/PageHeader.h"
 
 namespace galopex {
@@ -33,12 +33,12 @@ QString raceLabel(int r) {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
-// The user types at most the box's digits, but a number loaded from a base file is shown whole
-// so that visiting its block does not change it.
+// The user types at most the box's digits, but a number loaded from a base file is shown whole,
+// sign included, so that visiting its block does not change it.
 void showNumber(QLineEdit* box, const std::string& number) {
     const QString text = QString::fromStdString(number);
     box->setMaxLength(std::max<int>(box->property(kTypedDigits).toInt(), text.size()));
-    box->setText(text);
+    NumericTextValidator::showNumber(box, text);
 }
 
 }  // namespace
@@ -76,9 +76,6 @@ QLineEdit* RatingsDialog::makeBox(const QString& name, int digits) {
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(digits == 2 ? 30 : 44);
     box->setProperty(kTypedDigits, digits);
-    // Pasted text must be a number as well.
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*")), box));
     auto* filter = NumericKeyFilter::install(box, NumericKeyFilter::Kind::Digits);
     connect(filter, &NumericKeyFilter::typed, this, &RatingsDialog::ratingsTyped);
     return box;

@@ -1,17 +1,40 @@
 #include "ui/widgets/NumericTextValidator.h"
 
+#include <QLineEdit>
+
 #include "ui/widgets/KeyFilters.h"
 
 namespace galopex {
 
+namespace {
+
+const char* const kKeepsSign = "numericKeepsSign";
+
+}  // namespace
+
 NumericTextValidator::NumericTextValidator(NumericKeyFilter* filter, QObject* parent)
     : QValidator(parent), filter_(filter) {}
+
+void NumericTextValidator::showNumber(QLineEdit* box, const QString& text) {
+    box->setProperty(kKeepsSign, text.startsWith(u'-'));
+    box->setText(text);
+}
 
 QValidator::State NumericTextValidator::validate(QString& text, int& cursor) const {
     QString kept;
     int keptBeforeCursor = 0;
     bool beep = false;
-    for (int i = 0; i < text.size(); ++i) {
+    // A sign that a value shown from a file brought stays while the value is edited; once deleted
+    // it is gone, and typing and pasting never add one where the keys would not.
+    QObject* box = parent();
+    const bool keepSign =
+        box != nullptr && box->property(kKeepsSign).toBool() && text.startsWith(u'-');
+    if (!keepSign && box != nullptr) box->setProperty(kKeepsSign, false);
+    if (keepSign) {
+        kept += u'-';
+        if (cursor > 0) ++keptBeforeCursor;
+    }
+    for (int i = keepSign ? 1 : 0; i < text.size(); ++i) {
         // Line ends and other control characters of a pasted text are no typed keys.
         if (text[i].unicode() < 0x20) continue;
         const NumericKeyFilter::Verdict verdict = filter_->judge(text[i], kept.isEmpty());

@@ -37,6 +37,7 @@ class RatingsEditorTest : public QObject {
 
     void opensOnBlockOneWithItsTextsAndTheForecastMarked();
     void valuesAreStoredByBlockRaceAndHorse();
+    void negativeValuesFromABaseAreShownAndKept();
     void intervalsAreCheckedHoweverTheWindowIsLeft_data();
     void intervalsAreCheckedHoweverTheWindowIsLeft();
     void anUntickedRaceSurvivesMovingBetweenBlocks();
@@ -122,6 +123,35 @@ void RatingsEditorTest::valuesAreStoredByBlockRaceAndHorse() {
     QCOMPARE(ratings.value[5][2][1], int16_t{7});
     QCOMPARE(ratings.value[3][2][4], int16_t{150});
     QCOMPARE(ratings.value[5][1][1], int16_t{0});
+}
+
+// A base may hold negative ratings, which no key can type: shown with their sign, they are kept
+// by a visit (the check of typed text once dropped the sign on showing them), and a digit typed
+// in place of one's digits keeps it; a minus pasted is still refused.
+void RatingsEditorTest::negativeValuesFromABaseAreShownAndKept() {
+    state_->conditions.ratings.value[1][1][1] = -5;
+    state_->conditions.ratings.value[5][3][14] = -14;
+    open();
+    QCOMPARE(box(valueBox(1, 1))->text(), QStringLiteral("-5"));
+    press("cmdMASBloque");
+    press("cmdMASBloque");
+    QCOMPARE(box(valueBox(5, 14))->text(), QStringLiteral("-14"));
+    press("cmdMENOSBloque");
+    press("cmdMENOSBloque");
+    QLineEdit* negative = box(valueBox(1, 1));
+    negative->setFocus();
+    negative->setSelection(1, 1);
+    QTest::keyClick(negative, Qt::Key_7);
+    QCOMPARE(negative->text(), QStringLiteral("-7"));
+    QLineEdit* plain = box(valueBox(1, 2));
+    plain->selectAll();
+    plain->insert(QStringLiteral("-3"));
+    QCOMPARE(plain->text(), QStringLiteral("3"));
+    press("cmdVolver");
+    const RatingsFilter& ratings = dialog_->ratings();
+    QCOMPARE(ratings.value[1][1][1], int16_t{-7});
+    QCOMPARE(ratings.value[1][1][2], int16_t{3});
+    QCOMPARE(ratings.value[5][3][14], int16_t{-14});
 }
 
 void RatingsEditorTest::intervalsAreCheckedHoweverTheWindowIsLeft_data() {
