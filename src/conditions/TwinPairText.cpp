@@ -20,7 +20,7 @@ std::optional<uint8_t> horseNumber(std::string_view text) {
     int horse = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), horse);
     if (text.empty() || problem != std::errc() || end != text.data() + text.size()) return {};
-    if (horse < 1 || horse > kHorses) return {};
+    if (horse < 0 || horse > kHorses) return {};
     return static_cast<uint8_t>(horse);
 }
 

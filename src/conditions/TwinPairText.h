@@ -17,8 +17,9 @@ struct TwinPair {
 // "03 - 17": both horses in two digits joined by " - ".
 std::string twinPairText(TwinPair pair);
 
-// Reads a pair text back: split at "-", each side trimmed and read as a horse 1..20. Nothing
-// when the text is not such a pair.
+// Reads a pair text back: split at "-", each side trimmed and read as a horse 1..20, or 0 for
+// the missing horse of a pair that a base brought with one horse only (it is shown, so it is
+// kept). Nothing when the text is not such a pair.
 std::optional<TwinPair> parseTwinPair(std::string_view text);
 
 }  // namespace galopex

@@ -37,7 +37,8 @@ TEST(TwinPairText, ReadsBackByTheDashWithSpacesTrimmed) {
         {"extra spaces", "  20 -  1 ", TwinPair{20, 1}},
         {"no dash", "0317", std::nullopt},
         {"empty side", "03 - ", std::nullopt},
-        {"horse 0", "00 - 05", std::nullopt},
+        {"a pair's missing horse", "03 - 00", TwinPair{3, 0}},
+        {"negative", "-1 - 05", std::nullopt},
         {"horse 21", "21 - 05", std::nullopt},
         {"letters", "ab - 05", std::nullopt},
         {"trailing junk", "03 - 05x", std::nullopt},
@@ -82,11 +83,15 @@ TEST(TwinsChoice, ChosenPairsLeaveThePossibleListAndAnUnofferedOneStaysChosen) {
     EXPECT_EQ(choice.possible(), (Texts{"03 - 05", "03 - 09", "05 - 09"}));
 }
 
-TEST(TwinsChoice, StoredPairsShowWithoutAForecast) {
+// A pair a base brought with its second horse missing is shown and stored back as it was (it
+// once vanished at the first visit: with the colocado not reduced it keeps every bet whose
+// winner is its first horse).
+TEST(TwinsChoice, StoredPairsShowWithoutAForecastAndAreStoredBack) {
     TwinsChoice choice;
-    choice.open({{2, 4}}, ForecastGrid{});
+    choice.open({{2, 4}, {3, 0}}, ForecastGrid{});
     EXPECT_TRUE(choice.possible().empty());
-    EXPECT_EQ(choice.chosen(), (Texts{"02 - 04"}));
+    EXPECT_EQ(choice.chosen(), (Texts{"02 - 04", "03 - 00"}));
+    EXPECT_EQ(choice.chosenPairs(), (std::vector<TwinPair>{{2, 4}, {3, 0}}));
 }
 
 TEST(TwinsChoice, MovesGoToTheEndOfTheChosenListAndBackInOrder) {
