@@ -1,6 +1,7 @@
 #include "odds/BudgetOptimizer.h"
 
 #include <algorithm>
+#include <functional>
 #include <queue>
 
 #include "core/Progress.h"
@@ -109,6 +110,33 @@ bool BudgetOptimizer::fill(std::vector<Horses>& bets, size_t budget, const BetLi
     return true;
 }
 
+// Drops the bets that add least, one at a time; a bet's loss only grows as others leave, so one
+// whose loss, looked at again, is still the smallest is the one to drop. Not stopped: the list
+// must come within the budget whatever happens.
+void BudgetOptimizer::trim(std::vector<Horses>& bets, size_t budget) {
+    if (bets.size() <= budget) return;
+    using Entry = std::pair<double, size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    for (size_t i = 0; i < bets.size(); ++i) queue.emplace(loss(bets[i].data()), i);
+    std::vector<bool> dropped(bets.size(), false);
+    for (size_t left = bets.size(); left > budget;) {
+        const size_t i = queue.top().second;
+        queue.pop();
+        const double l = loss(bets[i].data());
+        if (!queue.empty() && l > queue.top().first) {
+            queue.emplace(l, i);
+            continue;
+        }
+        remove(bets[i].data());
+        dropped[i] = true;
+        --left;
+    }
+    std::vector<Horses> kept;
+    for (size_t i = 0; i < bets.size(); ++i)
+        if (!dropped[i]) kept.push_back(bets[i]);
+    bets.swap(kept);
+}
+
 std::optional<std::pair<double, int32_t>> BudgetOptimizer::bestCandidate(const BetList& candidates,
                                                                          int32_t candidateCount,
                                                                          Progress& progress) const {
@@ -158,7 +186,8 @@ BudgetOutcome BudgetOptimizer::run(BetList& list, int32_t count, int32_t budget,
     }
     BudgetOutcome outcome;
     outcome.startChance = chance_;
-    const size_t room = static_cast<size_t>(std::max(budget, count));
+    const auto room = static_cast<size_t>(std::max(budget, 1));
+    trim(bets, room);
     if (fill(bets, room, candidates, candidateCount, progress, outcome.swaps))
         improve(bets, candidates, candidateCount, progress, outcome.swaps);
     if (list.capacity() < static_cast<int64_t>(bets.size()))

@@ -32,9 +32,11 @@ struct BudgetOutcome {
 };
 
 // Looks for the list of at most `budget` candidate bets with the highest chance that its best
-// bet reaches the target level. It starts from the given list, fills the budget with the bets
-// that add most chance, then replaces bets while a replacement adds more than it takes away;
-// every step raises the chance, so the result is never worse than the start.
+// bet reaches the target level. It starts from the given list (cut to the budget first, by
+// dropping the bets that add least, when the cycles left a longer one), fills the budget with
+// the bets that add most chance, then replaces bets while a replacement adds more than it takes
+// away; every step after the cut raises the chance, so the result is never worse than a start
+// within the budget.
 class BudgetOptimizer {
   public:
     BudgetOptimizer(const RaceChances& chances, PrizeLevel target)
@@ -54,6 +56,7 @@ class BudgetOptimizer {
     double loss(const uint8_t* bet) const;
     void add(const uint8_t* bet);
     void remove(const uint8_t* bet);
+    void trim(std::vector<Horses>& bets, size_t budget);
     // Each returns false when stopped.
     bool fill(std::vector<Horses>& bets, size_t budget, const BetList& candidates,
               int32_t candidateCount, Progress& progress, int64_t& swaps);

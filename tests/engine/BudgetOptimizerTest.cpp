@@ -135,17 +135,21 @@ TEST(BudgetOptimizer, ReachesTheLikeliestResultsFromAnyStart) {
     double best = 0;
     for (int k = 0; k < budget; ++k) best += sorted[size_t(k)];
     const BetList all = listOf(candidates);
-    for (size_t first : {size_t(0), size_t(20), size_t(40)}) {
-        SCOPED_TRACE(first);
-        BetList list =
-            listOf({candidates.begin() + long(first), candidates.begin() + long(first) + 3});
+    // Starts of 3 bets, and one of 12 (cycles stopped on a list longer than the budget): the
+    // list never ends above the budget.
+    for (auto [first, length] : {std::pair{0L, 3}, {20L, 3}, {40L, 3}, {10L, 12}}) {
+        SCOPED_TRACE(::testing::Message() << first << ", " << length);
+        BetList list = listOf(
+            {candidates.begin() + first, candidates.begin() + first + static_cast<long>(length)});
         Progress progress;
         BudgetOptimizer optimizer(chances, PrizeLevel::FivePlusColocado);
         BudgetOutcome outcome =
-            optimizer.run(list, 3, budget, all, int32_t(candidates.size()), progress);
+            optimizer.run(list, length, budget, all, int32_t(candidates.size()), progress);
         EXPECT_EQ(outcome.count, budget);
         EXPECT_NEAR(outcome.chance, best, 1e-12);
-        EXPECT_GE(outcome.chance, outcome.startChance);
+        if (length <= budget) {
+            EXPECT_GE(outcome.chance, outcome.startChance);
+        }
         EXPECT_NEAR(*PrizeChanceCalculation(chances).reach(list, outcome.count,
                                                            PrizeLevel::FivePlusColocado, progress),
                     outcome.chance, 1e-12);
