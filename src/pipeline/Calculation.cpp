@@ -79,6 +79,8 @@ bool Calculation::execute(const ReductionSettings& settings) {
             reduce(settings);
         else if (!copyUnreduced(conditioned))
             return stopWithoutResult(true);
+        else
+            spendBudgetUnreduced(settings);
         if (!session_.reduceColocado && session_.reductionShown > 0) handOutColocado();
     } catch (const std::bad_alloc&) {
         // A forecast too large for this machine: say so and leave no half-made lists behind.
@@ -247,6 +249,15 @@ int32_t Calculation::spendBudget(const RaceChances& chances, const ReductionSett
         .run(state_.finalBets, count, settings.columns, state_.conditionedBets,
              state_.conditionedCount, timed)
         .count;
+}
+
+// "Al directo" with "Nº Columnas", "Optimizar" and win estimates: nothing to reduce, but the
+// columns go to the likeliest whole results, taken from every conditioned bet.
+void Calculation::spendBudgetUnreduced(const ReductionSettings& settings) {
+    const std::optional<RaceChances> chances = budgetChances(settings, state_.winEstimates);
+    if (!chances) return;
+    toHorseNumbers(state_.conditionedBets, state_.conditionedCount);
+    session_.reductionShown = spendBudget(*chances, settings, session_.reductionShown);
 }
 
 bool Calculation::copyUnreduced(int32_t n) {

@@ -55,6 +55,7 @@ class Calculation {
     // highest chance of the prize the reduction type aims at; returns the rows of finalBets now.
     int32_t spendBudget(const RaceChances& chances, const ReductionSettings& settings,
                         int32_t count);
+    void spendBudgetUnreduced(const ReductionSettings& settings);
     bool copyUnreduced(int32_t n);
     // Ends a run stopped before it had a list: no result. `conditioned`: the conditioning had
     // ended, so its counts stand.

@@ -5,13 +5,16 @@
 #include "core/Notifier.h"
 #include "core/Progress.h"
 #include "core/Session.h"
+#include "odds/BudgetOptimizer.h"
 #include "pipeline/CalculationMessages.h"
 #include "pipeline/ScratchDevelopment.h"
 
 namespace galopex {
 
 bool DirectBets::suits(const Session& session, const ReductionSettings& settings) {
-    return session.baseSource == 0 && settings.radius == 0 && settings.percentage >= 100;
+    // With win estimates "Nº Columnas" picks among the bets: they are no longer all written.
+    return session.baseSource == 0 && settings.radius == 0 && settings.percentage >= 100 &&
+           !budgetChances(settings, session.state().winEstimates);
 }
 
 DirectBets::DirectBets(Session& session, Progress& progress)

@@ -89,6 +89,27 @@ TEST_F(BudgetOnChances, OptimizedListIsLikelierWithinTheColumns) {
     }
 }
 
+// "Al directo" reduces nothing, but with "Optimizar" the columns still go to the likeliest whole
+// results (the list was every conditioned bet, whatever the columns).
+TEST_F(BudgetOnChances, AlDirectoSpendsTheColumnsOnTheLikeliestResults) {
+    const double all = calculate(false, 0, "4");
+    EXPECT_EQ(session.reductionShown, state.conditionedCount);
+    const double optimized = calculate(true, 0, "4");
+    EXPECT_EQ(session.reductionShown, 4);
+    EXPECT_TRUE(onlyConditioned());
+    std::string error;
+    const RaceChances chances = *RaceChances::from(state.winEstimates, error);
+    std::vector<double> each;
+    for (int32_t k = 1; k <= state.conditionedCount; ++k) {
+        Horses bet{};
+        std::copy(state.conditionedBets.row(k), state.conditionedBets.row(k) + 6, bet.begin());
+        each.push_back(resultChance(chances, bet, true));
+    }
+    std::sort(each.begin(), each.end(), std::greater<>());
+    EXPECT_NEAR(optimized, each[0] + each[1] + each[2] + each[3], 1e-12);
+    EXPECT_LT(optimized, all);
+}
+
 // Without estimates "Optimizar" shortens by coverage as before; the chances never enter.
 TEST(BudgetChances, OnlyColumnsModeWithAcceptedEstimatesUsesThem) {
     ReductionSettings settings;

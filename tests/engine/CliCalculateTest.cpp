@@ -96,6 +96,26 @@ TEST_F(CliCalculate, TheSecondsCountFromTheStartOfTheReduction) {
     EXPECT_EQ(fileBytes(output), line);
 }
 
+// "Al directo" with "Nº Columnas", "Optimizar" and win estimates picks the likeliest bets: the
+// command must calculate them, not write every conditioned bet as it develops them.
+TEST_F(CliCalculate, AlDirectoWithEstimatesWritesOnlyItsColumns) {
+    const std::string basePath = (dir / "directo.xml").string();
+    std::ofstream(basePath, std::ios::binary)
+        << "<XML><BASE><PRONOSTICO><carrera numero='1' pronosticos='01,02,03'/>"
+           "<carrera numero='2' pronosticos='01,02'/><carrera numero='3' pronosticos='01,02'/>"
+           "<carrera numero='4' pronosticos='01,02'/><carrera numero='5-1' pronosticos='01,02'/>"
+           "<carrera numero='5-2' pronosticos='01,02'/></PRONOSTICO><Reduccion>"
+           "<Tipo valor='0'/><NColumnas valor='4'/><ReducirColocado valor='1'/>"
+           "<Optimizar valor='1' segundos='2'/></Reduccion><PROBABILIDADES>"
+           "<carrera numero='1' valores='1-60,2-30'/><carrera numero='5' valores='1-50,2-30'/>"
+           "</PROBABILIDADES></BASE></XML>";
+    test::CliResult r =
+        runCli("calculate '" + basePath + "' --stop-by columns --output '" + output + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Apu. reducción : 4\n"), std::string::npos) << r.out;
+    EXPECT_EQ(fileBytes(output).size(), 4u * 14);
+}
+
 TEST_F(CliCalculate, ErrorsPrintNothingOnStandardOutputAndWriteNoFile) {
     fs::path notXml = dir / "nota.xml";
     { std::ofstream(notXml) << "esto no es XML"; }
