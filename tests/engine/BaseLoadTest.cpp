@@ -594,7 +594,8 @@ TEST_F(BaseLoad, WriteReadWriteKeepsTheTree) {
                        .byColumns = true,
                        .percentageText = "",
                        .columnsText = "007",
-                       .sectorText = "a'&<b\"",
+                       // A control character is saved as a numbered reference.
+                       .sectorText = "a'&<b\"\x08",
                        .cyclesOn = false};
     session.setReduceColocadoChecked(false);
 
@@ -608,7 +609,7 @@ TEST_F(BaseLoad, WriteReadWriteKeepsTheTree) {
     EXPECT_EQ(result.loadErrors, "");
     ASSERT_TRUE(saveBase(loaded, second, error, {"d2", "t2"})) << error;
     EXPECT_EQ(treeWithoutStamp(second), treeWithoutStamp(first));
-    EXPECT_EQ(loaded.options.sectorText, "a'&<b\"");
+    EXPECT_EQ(loaded.options.sectorText, "a'&<b\"\x08");
     EXPECT_EQ(loadedState.conditions.ratings.value[5][10][20], -32768);
 }
 

@@ -10,9 +10,11 @@ namespace galopex {
 
 namespace {
 
-bool isXmlChar(uint32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+// A character a reference may stand for: any but NUL and the halves of surrogate pairs. Control
+// characters are taken too, though the language leaves them out: the writer saves them so, and
+// a saved base must read back.
+bool isReferableChar(uint32_t c) {
+    return c >= 1 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
 // The name between "&" and ";": one of the five the language defines, or a character number.
@@ -26,7 +28,7 @@ bool isKnownReference(std::string_view name) {
     const auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
     return !digits.empty() && error == std::errc() && end == digits.data() + digits.size() &&
-           isXmlChar(code);
+           isReferableChar(code);
 }
 
 // Text as the file holds it, references not yet replaced.
