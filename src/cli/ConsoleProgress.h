@@ -43,10 +43,7 @@ class ConsoleProgress : public Progress {
     }
     // A reduction begins with the analysis of its coverage.
     void setAnalysing(bool on) override {
-        if (on && !reducing_) {
-            reducing_ = true;
-            deadline_ = deadlineAfter(seconds_);
-        }
+        if (on) deadline_ = deadlineAfter(seconds_);
         Progress::setAnalysing(on);
     }
     void cycleCompleted(int64_t cycles) override {
@@ -93,7 +90,6 @@ class ConsoleProgress : public Progress {
 
     int64_t cycleLimit_;
     double seconds_;
-    bool reducing_ = false;
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     std::unique_ptr<ProgressPrinter> printer_;
     int64_t expectedBets_ = 0;

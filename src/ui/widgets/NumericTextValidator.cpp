@@ -27,9 +27,9 @@ QValidator::State NumericTextValidator::validate(QString& text, int& cursor) con
     // A sign that a value shown from a file brought stays while the value is edited; once deleted
     // it is gone, and typing and pasting never add one where the keys would not.
     QObject* box = parent();
-    const bool keepSign =
-        box != nullptr && box->property(kKeepsSign).toBool() && text.startsWith(u'-');
-    if (!keepSign && box != nullptr) box->setProperty(kKeepsSign, false);
+    const bool hadSign = box != nullptr && box->property(kKeepsSign).toBool();
+    const bool keepSign = hadSign && text.startsWith(u'-');
+    if (hadSign && !keepSign) box->setProperty(kKeepsSign, false);
     if (keepSign) {
         kept += u'-';
         if (cursor > 0) ++keptBeforeCursor;
